@@ -1,0 +1,46 @@
+#pragma once
+
+#include "processor/ZelProgram.h"
+
+#include <mutex>
+#include <optional>
+
+/** One instance's list of presets, and the file that it shares with all other instances.
+
+    Any thread but the audio thread may read the list; only the message thread changes it.
+*/
+class PresetStore
+{
+public:
+    /** The name of the juce::InterProcessLock that is held while the file is rewritten. */
+    static constexpr auto fileLockName = "ZelMultiEffectPresets.lock";
+
+    /** Reads the file. One that is missing, unreadable or damaged holds no presets. */
+    explicit PresetStore (juce::File file);
+
+    int size() const;
+
+    /** A copy of a preset, or nothing for an index out of range. */
+    std::optional<ZelProgram> get (int index) const;
+
+    /** These change the list and write the file, which may bring in what other instances have stored meanwhile.
+
+        A new preset is always the last. If the file can't be written it stays as it was, and the change waits in the
+        list for the next write.
+    */
+    juce::Result add (const ZelProgram& program);
+    juce::Result erase (int index);
+
+private:
+    void readPresetFromFileJSON();
+    juce::Result writePresetToFileJSON();
+    juce::Result mergeIntoFile();
+
+    const juce::File presetFile;
+    std::vector<ZelProgram> lastSeenInFile; // tells this instance's changes from those of others
+
+    mutable std::mutex programsMutex; // the message thread, as the only writer, reads without it
+    std::vector<ZelProgram> programs;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetStore)
+};
