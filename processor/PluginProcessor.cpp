@@ -87,7 +87,7 @@ void ZelMultiEffectAudioProcessor::seyEffectmatrixProcessor (const RoutingMatrix
 {
     forEachNodePair ([&] (int from, int to)
                      { setParameterValue (connectionID (EffectConnStr, from, to), (float) routing[from][to]); });
-    matrixChanged = true;
+    reloadRouting();
 }
 
 void ZelMultiEffectAudioProcessor::raiseStructuralFlags() noexcept

@@ -29,8 +29,8 @@ public:
     bool producesMidi() const override { return false; }
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
-    bool hasEditor() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override; // defined with the window, in editor/
 
     void prepareToPlay (double newSampleRate, int maximumBlockSize) override;
     void releaseResources() override;
@@ -78,6 +78,9 @@ public:
     /** These set the parameters and hand the change to the next audio block. */
     void setEffectType (int slot, EffectType type);
     void seyEffectmatrixProcessor (const RoutingMatrix& routing);
+
+    /** Makes the next audio block take the routing that the parameters hold, even if automation put it there. */
+    void reloadRouting() noexcept { matrixChanged = true; }
 
     /** The level of a node's output, in decibels. */
     float getLevel (int node, int channel) const noexcept { return levelMeters[node][channel].getCurrentValue(); }

@@ -3,6 +3,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+release_products=$root/build/release/ZelMultiEffect_artefacts/Release
 
 # install_packages JOB...: installs what is missing of the packages that packages.txt lists for these jobs.
 install_packages() {

@@ -16,7 +16,7 @@ std::string mutate (std::string bytes, juce::Random& random)
     for (auto edits = 1 + below (4); edits > 0 && ! bytes.empty(); --edits)
     {
         const auto anywhere = below (bytes.size());
-        const auto atANumber = std::min (bytes.find (".", anywhere), bytes.size() - 1);
+        const auto atANumber = std::min (bytes.find ('.', anywhere), bytes.size() - 1);
         const auto* token = tokens[below (std::size (tokens))];
 
         switch (below (8))
@@ -37,13 +37,8 @@ struct Mutation : testing::TestWithParam<int>
 {
     Mutation()
     {
-        Cables series;
-
-        for (int node = 0; node < 12; ++node)
-            series.emplace_back (node, node + 1);
-
         rig.randomise (random);
-        rig.wire (series);
+        rig.wireInSeries();
     }
 
     bool rendersFiniteAudio() { return std::isfinite (peak (rig.render (noise (64)))); }

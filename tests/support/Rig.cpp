@@ -99,6 +99,16 @@ void Rig::wire (const Cables& cables)
     processor.seyEffectmatrixProcessor (routing);
 }
 
+void Rig::wireInSeries()
+{
+    Cables series;
+
+    for (int node = inNode; node < outNode; ++node)
+        series.emplace_back (node, node + 1);
+
+    wire (series);
+}
+
 void Rig::insert (EffectType type, const Settings& settings)
 {
     processor.setEffectType (1, type);
@@ -168,5 +178,13 @@ juce::String listPresets (juce::AudioProcessor& processor)
 
 void runMessageLoop (int milliseconds)
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    auto& messages = *juce::MessageManager::getInstance();
+    messages.runDispatchLoopUntil (milliseconds);
+
+    // However slow the machine, everything posted so far gets delivered.
+    auto delivered = false;
+    juce::MessageManager::callAsync ([&] { delivered = true; });
+
+    while (! delivered)
+        messages.runDispatchLoopUntil (1);
 }

@@ -49,6 +49,7 @@ struct Rig
 
     /** Replaces the routing with these cables, and takes all gains and the volume to unity. */
     void wire (const Cables& cables);
+    void wireInSeries();
 
     /** Puts one effect, in slot 1, between In and Out, and runs silence through it until the gains have settled. */
     void insert (EffectType type, const Settings& settings = {});

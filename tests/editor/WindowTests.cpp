@@ -1,0 +1,113 @@
+#include "tests/support/EditorTest.h"
+
+namespace
+{
+using Window = EditorTest;
+
+TEST_F (Window, StacksTheBarTheCanvasAndTheStrip)
+{
+    EXPECT_EQ (bar().getBounds(), Area (0, 0, 1100, 40));
+    EXPECT_EQ (canvas().getBounds(), Area (0, 40, 1100, 410));
+    EXPECT_EQ (strip().getBounds(), Area (0, 450, 1100, 290));
+
+    editor->setSize (250, 300);
+    EXPECT_EQ (canvas().getHeight(), 0);
+    EXPECT_EQ (strip().getChildComponent (2)->getBounds(), Area (200, 0, 50, 260));
+    EXPECT_EQ (strip().getChildComponent (10)->getBounds(), Area (250, 0, 0, 260));
+}
+
+TEST_F (Window, ASlotWithoutAnEffectLeavesOnlyItsOwnColumnEmpty)
+{
+    set ({ { "EFFECTTYPE1", 3.99f }, { "EFFECTTYPE2", 0.5f }, { "EFFECTTYPE4", 12.0f }, { "EFFECTTYPE6", 13.0f } });
+    restoreState (saveState());
+    runMessageLoop();
+
+    juce::StringArray titles;
+
+    for (int slot = 1; slot <= 11; ++slot)
+    {
+        titles.add (header (slot) != nullptr ? header (slot)->getText() : "-");
+        Mouse (canvas()).moveTo (centreOf (slot)).press().release();
+    }
+
+    EXPECT_EQ (titles.joinIntoString (" "),
+               "Chorus - Chorus - Distortion - Vibrato Tremola PitchShift CombFilter Filter");
+}
+
+TEST_F (Window, ClosesItsDialogsAndMenusWithIt)
+{
+    processor.addPresetFromParameters ("A");
+    processor.addPresetFromParameters ("B");
+    processor.setCurrentProgram (2);
+    const auto before = getAll();
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        { "Save", [&] { Mouse (findButton (bar(), "Save")).click(); } },
+        { "Delete", [&] { Mouse (findButton (bar(), "Delete")).click(); } },
+        { "the effect menu", [&] { Mouse (canvas()).rightClick (centreOf (1)); } },
+        { "the cable menu",
+          [&] {
+              Mouse (canvas()).rightClick ({ 300, 75 });
+          } },
+        { "the preset list", [&] { findChildren<juce::ComboBox> (bar()).at (0)->showPopup(); } },
+        { "a panel's list",
+          [&] { findChildren<juce::ComboBox> (*strip().getChildComponent (4)).at (0)->showPopup(); } },
+    };
+
+    for (const auto& [name, openIt] : cases)
+    {
+        // Also with an answer that is still on its way to the handler.
+        for (const auto answered : { false, true })
+        {
+            open();
+            openIt();
+            const juce::Component::SafePointer modal (getModal());
+            ASSERT_NE (modal, nullptr) << name;
+
+            if (answered)
+                modal->exitModalState (1);
+
+            close();
+            EXPECT_EQ (getModal(), nullptr) << name;
+
+            runMessageLoop();
+            EXPECT_EQ (modal, nullptr) << name;
+        }
+    }
+
+    EXPECT_EQ (getAll(), before);
+    EXPECT_EQ (listPresets (processor), "A,B");
+}
+
+/** A listener that is left behind shows as a use after free under AddressSanitizer. */
+TEST_F (Window, LeavesNoListenerBehind)
+{
+    close();
+    set ({ { "EFFECTPAN3", 0.5f }, { "FILTERQ3", 0.5f } });
+    processor.resetAllParameters();
+    runMessageLoop();
+}
+
+TEST_F (Window, APanelReplacedDuringADragEndsItsGestureAndItsMark)
+{
+    struct Gestures final : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float) override {}
+        void parameterGestureChanged (int, bool isStarting) override { events.push_back (isStarting); }
+        std::vector<bool> events;
+    } gestures;
+
+    parameter ("REVERBROOMSIZE1").addListener (&gestures);
+
+    Mouse mouse (strip());
+    mouse.moveTo ({ 30, 90 }).press();
+    processor.resetAllParameters();
+    runMessageLoop();
+    mouse.release();
+    EXPECT_FALSE (glows (1));
+
+    close();
+    parameter ("REVERBROOMSIZE1").removeListener (&gestures);
+    EXPECT_EQ (gestures.events, (std::vector { true, false }));
+}
+} // namespace
