@@ -46,9 +46,9 @@ void ZelMultiEffectAudioProcessor::followTransport()
         bpm = tempo;
 
     if (position.getIsPlaying() && ! wasPlaying)
-        for (auto* lfos : { &filterLfos, &tremoloLfos, &vibratoLfos, &combFilterLfos })
-            for (auto& lfo : *lfos)
-                lfo.restart();
+        for (int slot = firstSlot; slot <= lastSlot; ++slot)
+            for (auto* lfo : getLfos (slot))
+                lfo->restart();
 
     wasPlaying = position.getIsPlaying();
 }

@@ -11,3 +11,8 @@ void ZelMultiEffectAudioProcessor::setUpLfo (MyLfo& lfo, const LfoControls& cont
 
     lfo.setUp (frequency, (MyLfo::Waveform) getSlotInt (controls.wave, slot), offset);
 }
+
+std::array<MyLfo*, 4> ZelMultiEffectAudioProcessor::getLfos (int slot) noexcept
+{
+    return { &filterLfos[slot], &tremoloLfos[slot], &vibratoLfos[slot], &combFilterLfos[slot] };
+}

@@ -2,8 +2,10 @@
 
 namespace
 {
-constexpr double lowestSampleRate = 1000.0; // below this the reverb's and the rings' lengths make no sense
-constexpr int fallbackBlockSize = 512;      // for a host that doesn't announce one
+// Outside these rates the lengths of the reverb and the rings make no sense, and the audio passes through.
+constexpr double lowestSampleRate = 1000.0, highestSampleRate = 768000.0;
+
+constexpr int fallbackBlockSize = 512; // for a host that doesn't announce one
 
 constexpr double delayLineSeconds = 5.0;
 constexpr double vibratoRingSeconds = 5.0;
@@ -20,7 +22,7 @@ void ZelMultiEffectAudioProcessor::prepareToPlay (double newSampleRate, int maxi
 {
     maxSliceLength = 0;
 
-    if (! std::isfinite (newSampleRate) || newSampleRate < lowestSampleRate)
+    if (! std::isfinite (newSampleRate) || newSampleRate < lowestSampleRate || newSampleRate > highestSampleRate)
         return;
 
     sampleRate = newSampleRate;
@@ -56,8 +58,8 @@ void ZelMultiEffectAudioProcessor::prepareSlot (int slot, const juce::dsp::Proce
     vibratoRings[slot].resize ((int) (vibratoRingSeconds * sampleRate));
     vibratoRings[slot].clear();
 
-    for (auto* lfos : { &filterLfos, &tremoloLfos, &vibratoLfos, &combFilterLfos })
-        (*lfos)[slot].prepare (sampleRate);
+    for (auto* lfo : getLfos (slot))
+        lfo->prepare (sampleRate);
 
     for (auto* smoothers : { &chorusDelaySmoothers, &driveSmoothers, &thresholdSmoothers, &distortionCutoffSmoothers })
         (*smoothers)[slot].reset (sampleRate, smoothingSeconds);

@@ -36,6 +36,12 @@ std::unique_ptr<juce::AudioFormatReader> openInput (const juce::File& file)
     if (reader == nullptr || reader->numChannels > 2)
         throw HostError (file.getFullPathName() + " is not a mono or stereo WAV file");
 
+    if (reader->sampleRate < 1000.0 || reader->sampleRate > 768000.0)
+        throw HostError (file.getFullPathName() + " has a sample rate outside 1 to 768 kHz");
+
+    if (reader->lengthInSamples * reader->numChannels * reader->bitsPerSample / 8 > file.getSize())
+        throw HostError (file.getFullPathName() + " is shorter than its header says");
+
     return reader;
 }
 

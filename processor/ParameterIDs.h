@@ -83,7 +83,7 @@ enum class Stem
 
 constexpr int numStems = (int) Stem::effectPan + 1;
 
-/** Hosts, sessions and preset files know the parameters by these spellings, so none of them may ever change. */
+/** Hosts, projects and preset files know the parameters by these spellings, so none of them may ever change. */
 extern const juce::StringArray valueTreeNames;
 extern const juce::String EffectConnVolStr, EffectConnStr, EffectCoordXStr, EffectCoordYStr;
 

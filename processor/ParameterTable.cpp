@@ -196,6 +196,21 @@ void forEachParameter (Visitor visit)
     }
 }
 
+/** Takes its default in place of a NaN from the host, which the effects would turn into an index. */
+template <typename Parameter, typename Value>
+class NeverNan final : public Parameter
+{
+public:
+    using Parameter::Parameter;
+
+private:
+    void valueChanged (Value) override
+    {
+        if (juce::AudioProcessorParameter& self = *this; std::isnan (self.getValue()))
+            self.setValue (self.getDefaultValue());
+    }
+};
+
 std::unique_ptr<juce::RangedAudioParameter> createParameter (const juce::String& name, const Definition& d)
 {
     const juce::ParameterID id { name, 1 };
@@ -205,13 +220,13 @@ std::unique_ptr<juce::RangedAudioParameter> createParameter (const juce::String&
         case Kind::integer:
             return std::make_unique<juce::AudioParameterInt> (id, name, (int) d.minimum, (int) d.maximum,
                                                               (int) d.defaultValue);
-        case Kind::toggle: return std::make_unique<juce::AudioParameterBool> (id, name, false);
+        case Kind::toggle: return std::make_unique<NeverNan<juce::AudioParameterBool, bool>> (id, name, false);
         case Kind::choice:
             return std::make_unique<juce::AudioParameterChoice> (id, name, *d.choices, (int) d.defaultValue);
         case Kind::real: break;
     }
 
-    return std::make_unique<juce::AudioParameterFloat> (
+    return std::make_unique<NeverNan<juce::AudioParameterFloat, float>> (
         id, name, juce::NormalisableRange<float> (d.minimum, d.maximum, d.interval, d.skew), d.defaultValue);
 }
 } // namespace

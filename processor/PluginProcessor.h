@@ -53,7 +53,7 @@ public:
     /** Stores the current values as the last preset. A failure names the preset file. */
     juce::Result addPresetFromParameters (const juce::String& name);
 
-    /** Erases a stored preset by its program number. A failure names the preset file. */
+    /** Erases a stored preset by its program number. A failed write names the preset file. */
     juce::Result deletePreset (int program);
 
     /** Gives every parameter that presets cover its default. */
@@ -153,7 +153,6 @@ private:
 
     //==============================================================================
     void findRawValues();
-    void applyProgram (const ZelProgram&);
     void raiseStructuralFlags() noexcept;
 
     void listenToFilterParameters();
@@ -178,6 +177,7 @@ private:
 
     bool isOn (Stem toggle, int slot) const noexcept { return getSlotValue (toggle, slot) != 0.0f; }
     int getSlotInt (Stem stem, int slot) const noexcept { return (int) getSlotValue (stem, slot); }
+    std::array<MyLfo*, 4> getLfos (int slot) noexcept;
     void setUpLfo (MyLfo&, const LfoControls&, int slot) const noexcept;
 
     //==============================================================================

@@ -8,6 +8,7 @@ namespace
 {
 using Programs = std::vector<ZelProgram>;
 
+constexpr auto fileLockName = "ZelMultiEffectPresets.lock";
 constexpr int fileLockTimeoutMs = 5000;
 
 /** Takes one copy of each unwanted preset out of the list. */
@@ -21,10 +22,14 @@ Programs without (Programs list, const Programs& unwanted)
 }
 
 /** Applies what changed from base to ours to theirs, which has also grown out of base. */
-Programs merge (const Programs& base, const Programs& ours, const Programs& theirs)
+Programs merge (Programs base, const Programs& ours, const Programs& theirs)
 {
     if (theirs == base)
         return ours;
+
+    // Nothing in common: the file was lost and begun anew, which is not the same as erasing its presets.
+    if (without (base, theirs) == base)
+        base.clear();
 
     // If both sides erased a preset it goes only once: it may have an identical twin.
     const auto erased = without (without (base, ours), without (base, theirs));

@@ -12,9 +12,6 @@
 class PresetStore
 {
 public:
-    /** The name of the juce::InterProcessLock that is held while the file is rewritten. */
-    static constexpr auto fileLockName = "ZelMultiEffectPresets.lock";
-
     /** Reads the file. One that is missing, unreadable or damaged holds no presets. */
     explicit PresetStore (juce::File file);
 

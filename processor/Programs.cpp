@@ -1,4 +1,3 @@
-#include "processor/ParameterTable.h"
 #include "processor/PluginProcessor.h"
 
 int ZelMultiEffectAudioProcessor::getCurrentProgram()
@@ -22,7 +21,11 @@ void ZelMultiEffectAudioProcessor::setCurrentProgram (int program)
     {
         currentProgram = program;
         savedPresetNoCache.set (program);
-        applyProgram (*preset);
+
+        forEachPresetKey (*preset,
+                          [this] (const juce::String& key, auto value) { setParameterValue (key, (float) value); });
+        raiseStructuralFlags();
+        stateChangedBroadcaster.sendChangeMessage();
     }
 }
 
@@ -47,13 +50,15 @@ juce::Result ZelMultiEffectAudioProcessor::deletePreset (int program)
 
 void ZelMultiEffectAudioProcessor::resetAllParameters()
 {
-    applyProgram (createProgram ({}, getParameterDefault));
-}
+    const ZelProgram keys { juce::String() };
 
-void ZelMultiEffectAudioProcessor::applyProgram (const ZelProgram& program)
-{
-    forEachPresetKey (program,
-                      [this] (const juce::String& key, auto value) { setParameterValue (key, (float) value); });
+    forEachPresetKey (keys,
+                      [this] (const juce::String& key, auto)
+                      {
+                          auto& parameter = *apvts.getParameter (key);
+                          parameter.setValueNotifyingHost (parameter.getDefaultValue());
+                      });
+
     raiseStructuralFlags();
     stateChangedBroadcaster.sendChangeMessage();
 }

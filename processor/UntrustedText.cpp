@@ -152,14 +152,11 @@ bool skipXmlAttribute (Scanner& text)
 
 bool skipXmlElement (Scanner& text, size_t depth);
 
-/** Skips an element, a comment, a processing instruction or a CDATA section. */
+/** Skips an element, a comment or a CDATA section. JUCE can loop for ever on a processing instruction here. */
 bool skipXmlMarkup (Scanner& text, size_t depth)
 {
     if (text.skip ("<!--"))
         return text.skipPast ("-->");
-
-    if (text.skip ("<?"))
-        return text.skipPast ("?>");
 
     if (text.skip ("<![CDATA["))
         return text.skipPast ("]]>");
@@ -210,8 +207,9 @@ std::unique_ptr<juce::XmlElement> parseUntrustedXml (const void* data, size_t nu
     const auto decoded = decode (data, numBytes);
     Scanner text { decoded.toRawUTF8() };
 
-    for (text.skipWhitespace(); text.rest.starts_with ("<?") || text.rest.starts_with ("<!--"); text.skipWhitespace())
-        skipXmlMarkup (text, 0);
+    do
+        text.skipWhitespace();
+    while ((text.skip ("<?") && text.skipPast ("?>")) || (text.skip ("<!--") && text.skipPast ("-->")));
 
     const auto* root = text.rest.data();
 

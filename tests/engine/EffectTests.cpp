@@ -274,6 +274,30 @@ TEST_F (Effect, PitchShifterTransposes)
     }
 }
 
+TEST_F (Effect, TimesAndRatesHoldAtAnotherSampleRate)
+{
+    prepare (2.0 * testRate);
+
+    insert (EffectType::delay, { { "DELAYTIMEDELAY1", 0.1f } });
+    EXPECT_NEAR (findEcho (render (impulse (10'000)), 9600).first, 9600.0, 2.0);
+
+    // Counted at the test rate, every frequency is halved.
+    insert (EffectType::pitchShifter, { { "PITCHVALUE1", 1.0f } });
+    EXPECT_NEAR (amplitudeAt (render (sine (seconds (1.0), 220.0)), 440.0), 0.5, 0.002);
+
+    insert (EffectType::tremolo, { { "TREMOLOFREQ1", 20.0f } });
+    EXPECT_NEAR (amplitudeAt (render (constant (seconds (1.0), 1.0f)), 10.0), 0.25, 0.002);
+}
+
+TEST_F (Effect, CombGlidesToANewDelayInHalfASecond)
+{
+    insert (EffectType::combFilter, { { "COMBFILTERDEPTH1", 0.0f } });
+    set ("COMBFILTERDELAY1", 9.0f);
+
+    const auto ramp = generate (seconds (0.25), [] (int i) { return i; });
+    EXPECT_NEAR (2.0f * lastSample (ramp) - lastSample (render (ramp)), 70.0f, 0.1f);
+}
+
 TEST_F (Effect, PitchShifterWithoutAShiftIsTransparent)
 {
     insert (EffectType::pitchShifter, { { "PITCHSLIDEVALUE1", 2.0f }, { "PITCHMUSICALFINE1", 3.0f } });

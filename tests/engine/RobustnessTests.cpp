@@ -43,8 +43,13 @@ TEST (Robustness, ABlockBeforePreparationPassesThroughUntouched)
     juce::MidiBuffer midi;
 
     rig.processor.processBlock (block, midi);
-    rig.processor.prepareToPlay (0.0, 0);
-    rig.processor.processBlock (block, midi);
+
+    for (const auto senselessRate : { 0.0, 1.0e9 })
+    {
+        rig.processor.prepareToPlay (senselessRate, 0);
+        rig.processor.processBlock (block, midi);
+    }
+
     EXPECT_EQ (maxDifference (block, noise (100)), 0.0f);
 }
 
@@ -128,6 +133,39 @@ TEST (Robustness, AnEffectThatOverflowsIsSilentForThatBlockOnly)
     block.setSample (0, 200, 1.0e30f);
     EXPECT_EQ (peak (rig.render (block)), 0.0f);
     EXPECT_GT (peak (rig.render (constant (256, 0.5f))), 0.001f);
+}
+
+TEST (Robustness, ANanFromTheHostLeavesEveryParameterInItsRange)
+{
+    Rig rig;
+    rig.wireInSeries();
+
+    for (auto* parameter : rig.processor.getParameters())
+    {
+        parameter->setValueNotifyingHost (std::nanf (""));
+        ASSERT_TRUE (parameter->getValue() >= 0.0f && parameter->getValue() <= 1.0f) << parameter->getName (100);
+    }
+
+    rig.wireInSeries();
+    EXPECT_GT (peak (rig.render (noise (4096))), 0.0f);
+}
+
+TEST (Robustness, PreparingAgainEmptiesTheDelaysButNotTheShortRings)
+{
+    const std::pair<EffectType, bool> cases[] = { { EffectType::reverb, false },
+                                                  { EffectType::delay, false },
+                                                  { EffectType::vibrato, false },
+                                                  { EffectType::pitchShifter, true },
+                                                  { EffectType::combFilter, true } };
+
+    for (const auto& [type, keepsItsSignal] : cases)
+    {
+        Rig rig;
+        rig.insert (type, { { "PITCHVALUE1", 0.5f } });
+        rig.render (noise (seconds (5.0)));
+        rig.prepare();
+        EXPECT_EQ (peak (rig.render (constant (2048, 0.0f))) > 1.0e-4f, keepsItsSignal) << getEffectName (type);
+    }
 }
 
 TEST (Robustness, RandomPatchesStayFiniteAndNeverAllocate)

@@ -74,4 +74,36 @@ TEST_F (Transport, StartingRestartsTheLfosOnce)
     playHead.position->setIsPlaying (true);
     EXPECT_NEAR (phaseAfter (0.2), 0.1, 0.002);
 }
+
+/** Each effect with an LFO sounds the same after a transport start, whatever came before, and when synced. */
+TEST (Modulation, EveryLfoRestartsWithTheTransportAndFollowsItsOwnSync)
+{
+    // A sixteenth at 150 BPM is 10 Hz. The vibrato has no sync.
+    const std::tuple<EffectType, const char*, Settings> cases[] = {
+        { EffectType::vibrato, "VIBRATOLFOFREQ1", { { "VIBRATOLFOFREQ1", 10.0f } } },
+        { EffectType::tremolo, "TREMOLOFREQ1", { { "TREMOLOSYNC1", 1.0f }, { "TREMOLOFREQSYNC1", 2.0f } } },
+        { EffectType::combFilter,
+          "COMBFILTERLFOFREQ1",
+          { { "COMBFILTERSYNC1", 1.0f }, { "COMBFILTERLFOFREQSYNC1", 2.0f } } },
+        { EffectType::filter, "FILTERLFOFREQ1", { { "FILTERLFOSYNC1", 1.0f }, { "FILTERLFOSYNCFREQ1", 2.0f } } },
+    };
+
+    for (const auto& [type, rate, sync] : cases)
+    {
+        Rig freeRunning, synced;
+        freeRunning.insert (type, { { rate, 10.0f } });
+        synced.insert (type, sync);
+        synced.render (constant (1234, 0.0f));
+
+        for (auto* rig : { &freeRunning, &synced })
+        {
+            rig->set ("FILTERLFODEPTH1", 1.0f);
+            rig->playHead.position->setBpm (150.0);
+            rig->playHead.position->setIsPlaying (true);
+        }
+
+        EXPECT_LT (maxDifference (freeRunning.render (sine (9600, 300.0)), synced.render (sine (9600, 300.0))), 0.001f)
+            << rate;
+    }
+}
 } // namespace

@@ -128,6 +128,7 @@ TEST_F (Installed, TheOfflineHostExplainsAMistakeInOneLineAndLeavesNoOutput)
         { "bin/zel-host out.wav", "not a mono or stereo WAV" },
         { "in.wav nowhere/out.wav", "cannot write" },
         { "in.wav bin", "cannot write" },
+        { "bin/cut.wav out.wav", "shorter than its header" },
         { "in.wav", "OUT.wav" },
         { "in.wav out.wav --set NOSUCH=1", "NOSUCH" },
         { "in.wav out.wav --set CHORUSRATE1=fast", "fast" },
@@ -140,6 +141,7 @@ TEST_F (Installed, TheOfflineHostExplainsAMistakeInOneLineAndLeavesNoOutput)
     };
 
     writeInput (noise (100));
+    writeBytes (folder / "bin/cut.wav", readBytes (folder / "in.wav").substr (0, 400));
 
     for (const auto& [arguments, mention] : cases)
     {

@@ -41,7 +41,12 @@ struct Mutation : testing::TestWithParam<int>
         rig.wireInSeries();
     }
 
-    bool rendersFiniteAudio() { return std::isfinite (peak (rig.render (noise (64)))); }
+    bool isSound()
+    {
+        const auto isInRange = [] (const auto* p) { return p->getValue() >= 0.0f && p->getValue() <= 1.0f; };
+        return std::ranges::all_of (rig.processor.getParameters(), isInRange)
+               && std::isfinite (peak (rig.render (noise (64))));
+    }
 
     juce::Random random { GetParam() };
     Rig rig;
@@ -51,13 +56,18 @@ TEST_P (Mutation, StateBlocks)
 {
     const auto block = rig.saveState();
     const std::string original (block.begin(), block.end());
+    int numLoaded = 0;
 
     for (int i = 0; i < mutantsPerRun; ++i)
     {
         const auto mutant = mutate (original, random);
+        rig.set ("XCOORD0", 0.0f);
         rig.restoreState ({ mutant.data(), mutant.size() });
-        ASSERT_TRUE (rendersFiniteAudio()) << "mutant " << i;
+        ASSERT_TRUE (isSound()) << "mutant " << i;
+        numLoaded += rig.get ("XCOORD0") != 0.0f ? 1 : 0;
     }
+
+    EXPECT_GT (numLoaded, mutantsPerRun / 20);
 }
 
 TEST_P (Mutation, PresetFiles)
@@ -76,8 +86,11 @@ TEST_P (Mutation, PresetFiles)
         // A save takes in what the file holds by then, which spares preparing an instance for each mutant.
         ASSERT_TRUE (rig.processor.addPresetFromParameters ("Saved"));
         rig.processor.setCurrentProgram (1);
-        ASSERT_TRUE (rendersFiniteAudio()) << "mutant " << i;
+        ASSERT_TRUE (isSound()) << "mutant " << i;
         ++numLoaded;
+
+        while (rig.processor.getNumPresets() > 1)
+            rig.processor.deletePreset (2);
     }
 
     EXPECT_GT (numLoaded, mutantsPerRun / 20);

@@ -186,6 +186,12 @@ TEST (PresetFile, TheListOutlivesItsFile)
     rig.presetFile.deleteFile();
     save (rig, { "B" });
     EXPECT_EQ (listFile (rig.presetFile), "A,B");
+
+    writeBytes (rig.presetFile, "damaged");
+    Rig later (rig.presetFile);
+    save (later, { "N" });
+    save (rig, { "C" });
+    EXPECT_EQ (listFile (rig.presetFile), "N,A,B,C");
 }
 
 TEST (PresetFile, ConcurrentProcessesAndThreadsLoseNoSave)

@@ -59,6 +59,7 @@ TEST (SavedState, AnUnusableBlockChangesNothingButIsAnnounced)
         withHeaderWord (valid, 4, -1),
         withHeaderWord (valid, 4, 10),
         makeStateBlock ("<Other/>"),
+        makeStateBlock ("<ZelMultiEffect><?a?>x</ZelMultiEffect>"),
         makeStateBlock ("<ZelMultiEffect><PARAM"),
         makeStateBlock ("<ZelMultiEffect a=\"&#x"),
         makeStateBlock ("<!DOCTYPE a [<!ENTITY e \"<a>&e;</a>\">]><ZelMultiEffect>&e;</ZelMultiEffect>"),
