@@ -142,7 +142,11 @@ TEST (Robustness, ANanFromTheHostLeavesEveryParameterInItsRange)
 
     for (auto* parameter : rig.processor.getParameters())
     {
+        // A debug build of JUCE rightly objects to the value itself, before the plug-in gets to see it.
+        testing::internal::CaptureStderr();
         parameter->setValueNotifyingHost (std::nanf (""));
+        testing::internal::GetCapturedStderr();
+
         ASSERT_TRUE (parameter->getValue() >= 0.0f && parameter->getValue() <= 1.0f) << parameter->getName (100);
     }
 
