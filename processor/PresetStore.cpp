@@ -3,71 +3,40 @@
 #include "processor/PresetFormat.h"
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
-using Programs = std::vector<ZelProgram>;
-
 constexpr auto fileLockName = "ZelMultiEffectPresets.lock";
 constexpr int fileLockTimeoutMs = 5000;
 
-/** Takes one copy of each unwanted preset out of the list. */
-Programs without (Programs list, const Programs& unwanted)
-{
-    for (const auto& program : unwanted)
-        if (const auto found = std::find (list.begin(), list.end(), program); found != list.end())
-            list.erase (found);
-
-    return list;
-}
-
-/** Applies what changed from base to ours to theirs, which has also grown out of base. */
-Programs merge (Programs base, const Programs& ours, const Programs& theirs)
-{
-    if (theirs == base)
-        return ours;
-
-    // Nothing in common: the file was lost and begun anew, which is not the same as erasing its presets.
-    if (without (base, theirs) == base)
-        base.clear();
-
-    // If both sides erased a preset it goes only once: it may have an identical twin.
-    const auto erased = without (without (base, ours), without (base, theirs));
-    const auto added = without (ours, base);
-
-    auto merged = without (theirs, erased);
-    merged.insert (merged.end(), added.begin(), added.end());
-    return merged;
-}
-
-/** Replaces the file in one step, or leaves it as it was. */
+/** Replaces the file in one step, keeping its group and permissions, or leaves it as it was. */
 juce::Result replaceContents (const juce::File& file, const juce::MemoryBlock& bytes)
 {
     const juce::TemporaryFile temporary (file, juce::TemporaryFile::useHiddenFile);
+    const auto from = temporary.getFile().getFullPathName().toStdString(), to = file.getFullPathName().toStdString();
+    juce::FileOutputStream stream (temporary.getFile());
 
-    {
-        juce::FileOutputStream stream (temporary.getFile());
+    if (stream.openedOk() && stream.write (bytes.getData(), bytes.getSize()))
+        stream.flush();
 
-        if (stream.openedOk() && stream.write (bytes.getData(), bytes.getSize()))
-            stream.flush();
-
-        if (stream.getStatus().failed())
-            return stream.getStatus();
-    }
+    if (stream.getStatus().failed())
+        return stream.getStatus();
 
     if (temporary.getFile().getSize() != (juce::int64) bytes.getSize())
         return juce::Result::fail ("There is not enough room on the disk");
 
+    if (struct stat old = {}; stat (to.c_str(), &old) == 0)
+    {
+        std::ignore = chown (from.c_str(), (uid_t) -1, old.st_gid);
+        chmod (from.c_str(), old.st_mode);
+    }
+
     // Where renaming fails, JUCE's own way would go on to delete the file and copy over it.
     std::error_code error;
-    std::filesystem::rename (temporary.getFile().getFullPathName().toStdString(), file.getFullPathName().toStdString(),
-                             error);
+    std::filesystem::rename (from, to, error);
     return error ? juce::Result::fail (error.message()) : juce::Result::ok();
-}
-
-juce::File getUnusedBackupFile (const juce::File& file)
-{
-    return file.withFileExtension ("damaged.json").getNonexistentSibling();
 }
 } // namespace
 
@@ -99,6 +68,7 @@ juce::Result PresetStore::add (const ZelProgram& program)
         programs.push_back (program);
     }
 
+    unwrittenSaves.push_back (program);
     return writePresetToFileJSON();
 }
 
@@ -106,6 +76,8 @@ juce::Result PresetStore::erase (int index)
 {
     if (! juce::isPositiveAndBelow (index, size()))
         return juce::Result::fail ("There is no such preset.");
+
+    unwrittenDeletes.push_back (programs[(size_t) index]);
 
     {
         const std::scoped_lock lock (programsMutex);
@@ -118,7 +90,7 @@ juce::Result PresetStore::erase (int index)
 void PresetStore::readPresetFromFileJSON()
 {
     if (juce::MemoryBlock bytes; presetFile.loadFileAsData (bytes))
-        programs = lastSeenInFile = decodePresets (bytes).value_or (Programs());
+        programs = decodePresets (bytes).value_or (Programs());
 }
 
 juce::Result PresetStore::writePresetToFileJSON()
@@ -145,29 +117,52 @@ juce::Result PresetStore::writePresetToFileJSON()
 
 juce::Result PresetStore::mergeIntoFile()
 {
-    const auto file = presetFile.getLinkedTarget();
+    // Opening it shows that it may be changed, and gives even a dangling link a file to lead to.
+    if (const juce::FileOutputStream stream (presetFile); stream.failedToOpen())
+        return stream.getStatus();
+
+    std::error_code error;
+    const juce::File file (std::filesystem::canonical (presetFile.getFullPathName().toStdString(), error).string());
     juce::MemoryBlock oldBytes;
 
-    if (file.exists() && ! (file.hasWriteAccess() && file.loadFileAsData (oldBytes)))
-        return juce::Result::fail ("It is not a file that may be read and changed");
+    if (! file.loadFileAsData (oldBytes))
+        return juce::Result::fail ("It cannot be read");
 
     const auto inFile = decodePresets (oldBytes);
 
     if (! inFile.has_value() && ! oldBytes.isEmpty())
-        if (auto backup = replaceContents (getUnusedBackupFile (file), oldBytes); backup.failed())
+        if (auto backup = replaceContents (file.withFileExtension ("damaged.json").getNonexistentSibling(), oldBytes);
+            backup.failed())
             return backup;
 
     // Where the file has gone or is damaged, this list is the best that is left of it.
-    auto merged = inFile.has_value() ? merge (lastSeenInFile, programs, *inFile) : programs;
+    auto merged = inFile.has_value() ? withUnwrittenChanges (*inFile) : programs;
     auto result = replaceContents (file, encodePresets (merged));
 
     if (result.wasOk())
     {
-        lastSeenInFile = merged;
+        unwrittenSaves.clear();
+        unwrittenDeletes.clear();
 
         const std::scoped_lock lock (programsMutex);
         programs = std::move (merged);
     }
 
     return result;
+}
+
+PresetStore::Programs PresetStore::withUnwrittenChanges (Programs list) const
+{
+    list.insert (list.end(), unwrittenSaves.begin(), unwrittenSaves.end());
+
+    for (const auto& deleted : unwrittenDeletes)
+    {
+        // An identical twin that is still in its place is not the one.
+        const auto firstChange = std::mismatch (list.begin(), list.end(), programs.begin(), programs.end()).first;
+
+        if (const auto found = std::find (firstChange, list.end(), deleted); found != list.end())
+            list.erase (found);
+    }
+
+    return list;
 }

@@ -7,6 +7,7 @@
 
 /** One instance's list of presets, and the file that it shares with all other instances.
 
+    A file that parses is the truth, and an instance applies to it only its own changes that are not written yet.
     Any thread but the audio thread may read the list; only the message thread changes it.
 */
 class PresetStore
@@ -29,15 +30,18 @@ public:
     juce::Result erase (int index);
 
 private:
+    using Programs = std::vector<ZelProgram>;
+
     void readPresetFromFileJSON();
     juce::Result writePresetToFileJSON();
     juce::Result mergeIntoFile();
+    Programs withUnwrittenChanges (Programs) const;
 
     const juce::File presetFile;
-    std::vector<ZelProgram> lastSeenInFile; // tells this instance's changes from those of others
+    Programs unwrittenSaves, unwrittenDeletes;
 
     mutable std::mutex programsMutex; // the message thread, as the only writer, reads without it
-    std::vector<ZelProgram> programs;
+    Programs programs;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetStore)
 };

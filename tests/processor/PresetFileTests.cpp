@@ -2,7 +2,9 @@
 #include "tests/support/Rig.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -188,10 +190,97 @@ TEST (PresetFile, TheListOutlivesItsFile)
     EXPECT_EQ (listFile (rig.presetFile), "A,B");
 
     writeBytes (rig.presetFile, "damaged");
-    Rig later (rig.presetFile);
-    save (later, { "N" });
     save (rig, { "C" });
-    EXPECT_EQ (listFile (rig.presetFile), "N,A,B,C");
+    EXPECT_EQ (listFile (rig.presetFile), "A,B,C");
+}
+
+TEST (PresetFile, HoldsWhatAnyInstanceSavedAndNoneDeleted)
+{
+    for (int seed = 0; seed < 10; ++seed)
+    {
+        const TemporaryFolder folder;
+        const auto file = folder / "Presets.json";
+        PresetStore (file).add (ZelProgram ("first"));
+
+        juce::StringArray expected { "first" };
+        PresetStore instances[] = { PresetStore (file), PresetStore (file), PresetStore (file) };
+        juce::Random random (seed);
+
+        for (int step = 0; step < 12; ++step)
+        {
+            auto& store = instances[random.nextInt (3)];
+
+            if (const auto index = random.nextInt (store.size() + 1); index < store.size())
+            {
+                expected.removeString (store.get (index)->name);
+                EXPECT_TRUE (store.erase (index));
+            }
+            else
+            {
+                expected.add (juce::String (step));
+                EXPECT_TRUE (store.add (ZelProgram (juce::String (step))));
+            }
+
+            juce::StringArray stored;
+            const auto programs = decode (readBytes (file));
+
+            for (const auto& program : programs.value())
+                stored.add (program.name);
+
+            ASSERT_EQ (stored.joinIntoString (","), expected.joinIntoString (",")) << "seed " << seed;
+        }
+    }
+}
+
+TEST (PresetFile, ChangesThatCouldNotBeWrittenGoOutOnceWithTheNextWrite)
+{
+    Rig first;
+    save (first, { "A", "B" });
+    Rig second (first.presetFile);
+    const auto text = readBytes (first.presetFile);
+
+    ASSERT_TRUE (first.presetFile.deleteFile() && first.presetFile.createDirectory());
+    EXPECT_FALSE (first.processor.addPresetFromParameters ("C"));
+    EXPECT_FALSE (first.processor.addPresetFromParameters ("D"));
+    EXPECT_FALSE (first.processor.deletePreset (3));
+    EXPECT_FALSE (first.processor.deletePreset (2));
+    ASSERT_TRUE (first.presetFile.deleteFile());
+    writeBytes (first.presetFile, text);
+
+    save (second, { "E" });
+    save (first, { "F" });
+    EXPECT_EQ (listFile (first.presetFile), "A,E,D,F");
+
+    save (second, { "B" });
+    save (first, { "G" });
+    EXPECT_EQ (listFile (first.presetFile), "A,E,D,F,B,G");
+}
+
+TEST (PresetFile, ASaveGoesThroughAnyLinksAndKeepsThePermissions)
+{
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path root = folder.folder.getFullPathName().toStdString(), target = root / "disk/Presets.json";
+
+    // A chain of two relative links, in a linked folder, to a file that doesn't exist yet.
+    fs::create_directories (root / "disk/bundle");
+    fs::create_symlink ("disk/bundle", root / "bundle");
+    fs::create_symlink ("../middle.json", root / "bundle/Presets.json");
+    fs::create_symlink ("Presets.json", root / "disk/middle.json");
+
+    Rig rig (folder / "bundle/Presets.json");
+    save (rig, { "A" });
+    ASSERT_EQ (chmod (target.c_str(), 0660), 0);
+    std::ignore = chown (target.c_str(), getuid(), getgid() + 1); // works for root only
+
+    struct stat before = {}, after = {};
+    stat (target.c_str(), &before);
+    save (rig, { "B" });
+    stat (target.c_str(), &after);
+
+    EXPECT_EQ (listFile (folder / "disk/Presets.json"), "A,B");
+    EXPECT_EQ (after.st_mode, before.st_mode);
+    EXPECT_EQ (after.st_gid, before.st_gid);
 }
 
 TEST (PresetFile, ConcurrentProcessesAndThreadsLoseNoSave)
