@@ -3,7 +3,7 @@
 namespace
 {
 // A point hits when its distance, in whole pixels, is below the radius.
-constexpr int nodeHitRadius = 30, portHitRadius = 30, midpointHitRadius = 20, lineHitRadius = 10;
+constexpr int nodeHitRadius = 30, portHitRadius = 30, portCoreRadius = 6, midpointHitRadius = 20, lineHitRadius = 10;
 
 constexpr float pixelsPerGainRange = 100.0f;
 constexpr int minimumMenuWidth = 200;
@@ -44,8 +44,15 @@ void MainWindow::mouseDown (const juce::MouseEvent& event)
     if (const auto cable = findCableByLine (position); isRightClick && cable.has_value())
         conndeletePopup (*cable);
 
+    // A gain takes the press from a port, except at the port's very core, so that no port is ever out of reach.
+    if (connectSource.has_value() && getDistance (position, cableStart) < portCoreRadius)
+        return;
+
     grabbedCable = findCableByMidpoint (position);
     grabPosition = position;
+
+    if (grabbedCable.has_value())
+        connectSource.reset();
 }
 
 void MainWindow::mouseDrag (const juce::MouseEvent& event)

@@ -14,8 +14,8 @@ constexpr auto nameField = "Preset";
 
 GlobalPanel::GlobalPanel (ZelMultiEffectAudioProcessor& p)
     : processor (p),
-      volumeAttachment (p.apvts, stemID (Stem::globalMixVolume), volumeSlider),
-      dryWetAttachment (p.apvts, stemID (Stem::globalDryWet), dryWetSlider)
+      volumeBinding (p.apvts, stemID (Stem::globalMixVolume), volumeSlider),
+      dryWetBinding (p.apvts, stemID (Stem::globalDryWet), dryWetSlider)
 {
     setOpaque (true);
 
@@ -42,6 +42,9 @@ GlobalPanel::GlobalPanel (ZelMultiEffectAudioProcessor& p)
 
     addCaption (presetsLabel, "Presets: ");
     presetsLabel.setJustificationType (juce::Justification::right);
+
+    for (auto* child : getChildren())
+        child->setWantsKeyboardFocus (false); // keys belong to the host's transport
 
     presetComboBox.setLookAndFeel (&panelLookAndFeel);
     presetComboBox.onChange = [this] { processor.setCurrentProgram (presetComboBox.getSelectedId()); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/MyLookAndFeel.h"
+#include "panels/SliderBinding.h"
 #include "processor/PluginProcessor.h"
 
 /** The top bar: the title, the presets, and the global dry/wet and volume.
@@ -38,7 +39,7 @@ private:
     juce::TextButton resetAllButton { "Reset All" }, saveButton { "Save" }, deleteButton { "Delete" };
     juce::ComboBox presetComboBox;
     juce::Slider volumeSlider { "Volume" }, dryWetSlider { "Dry/Wet" };
-    juce::AudioProcessorValueTreeState::SliderAttachment volumeAttachment, dryWetAttachment;
+    SliderBinding volumeBinding, dryWetBinding;
 
     std::unique_ptr<juce::AlertWindow> dialog; // owned, so that it closes with the window
 

@@ -19,6 +19,9 @@ ZelMultiEffectAudioProcessorEditor::ZelMultiEffectAudioProcessorEditor (ZelMulti
 {
     effectPanel.onPanelPressed = [this] (std::optional<int> slot) { mainWindow.setPressedPanelNode (slot); };
 
+    // No control takes the focus, so in the Standalone it would fall to the button for the audio settings.
+    setWantsKeyboardFocus (p.wrapperType == juce::AudioProcessor::wrapperType_Standalone);
+
     addAndMakeVisible (mainWindow);
     addAndMakeVisible (effectPanel);
     addAndMakeVisible (globalPanel);

@@ -13,6 +13,7 @@ Control& EffectTemplatePanel::addControl()
 {
     auto control = std::make_unique<Control>();
     auto& added = *control;
+    added.setWantsKeyboardFocus (false); // keys belong to the host's transport
     addAndMakeVisible (controls.add (std::move (control)));
     return added;
 }
@@ -45,31 +46,12 @@ EffectTemplatePanel::EffectTemplatePanel (ZelMultiEffectAudioProcessor& p, int s
     startTimer (levelIntervalMs);
 }
 
-EffectTemplatePanel::~EffectTemplatePanel()
-{
-    // A program change can replace the panel in the middle of a drag, whose end the host is still waiting for.
-    if (draggedStem.has_value())
-        getParameter (*draggedStem).endChangeGesture();
-}
-
-juce::RangedAudioParameter& EffectTemplatePanel::getParameter (Stem stem) const
-{
-    return *processor.apvts.getParameter (nodeID (stem, slotIndex));
-}
-
-void EffectTemplatePanel::attachSlider (juce::Slider& slider, Stem stem)
-{
-    attach (sliderAttachments, slider, stem);
-    slider.onDragStart = [this, stem] { draggedStem = stem; };
-    slider.onDragEnd = [this] { draggedStem.reset(); };
-}
-
 //==============================================================================
 juce::Slider& EffectTemplatePanel::addKnob (const juce::String& caption, Stem stem)
 {
     auto& knob = addControl<CustomRoratySlider>();
     knob.caption = caption;
-    attachSlider (knob, stem);
+    attach (sliderBindings, knob, stem);
     return knob;
 }
 
@@ -87,7 +69,7 @@ juce::Slider& EffectTemplatePanel::addLinearSlider (const juce::String& name, St
     for (const auto colourId : { Slider::textBoxTextColourId, Slider::backgroundColourId, Slider::trackColourId })
         slider.setColour (colourId, juce::Colours::black);
 
-    attachSlider (slider, stem);
+    attach (sliderBindings, slider, stem);
     return slider;
 }
 
@@ -96,7 +78,7 @@ juce::ComboBox& EffectTemplatePanel::addComboBox (const juce::String& name, Stem
     auto& box = addControl<juce::ComboBox>();
     box.setName (name);
     box.setLookAndFeel (&panelLookAndFeel);
-    box.addItemList (getParameter (stem).getAllValueStrings(), 1);
+    box.addItemList (processor.apvts.getParameter (nodeID (stem, slotIndex))->getAllValueStrings(), 1);
     attach (comboBoxAttachments, box, stem);
     return box;
 }

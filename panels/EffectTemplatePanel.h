@@ -3,6 +3,7 @@
 #include "panels/CustomRoratySlider.h"
 #include "panels/MyLookAndFeel.h"
 #include "panels/PanelGeometry.h"
+#include "panels/SliderBinding.h"
 #include "processor/PluginProcessor.h"
 
 /** What the eleven effect panels share: the header with its level bar, the pan slider, "Rand" and the slot number.
@@ -13,8 +14,6 @@
 class EffectTemplatePanel : public juce::Component, private juce::Timer
 {
 public:
-    ~EffectTemplatePanel() override;
-
     /** Switches the header between its focused and its normal look. */
     void setHighlight (bool on);
 
@@ -57,9 +56,6 @@ private:
     template <typename Attachment, typename Control>
     void attach (juce::OwnedArray<Attachment>&, Control&, Stem);
 
-    void attachSlider (juce::Slider&, Stem);
-    juce::RangedAudioParameter& getParameter (Stem) const;
-
     void drawHeaderPanel (juce::Graphics&) const;
     void timerCallback() override;
     void updateLevelBar();
@@ -68,11 +64,10 @@ private:
     const int slotIndex;
     bool highlighted = false;
     juce::Rectangle<float> levelBar;
-    std::optional<Stem> draggedStem;
 
     // The attachments must go before their controls, and the controls before the look-and-feel.
     juce::OwnedArray<juce::Component> controls;
-    juce::OwnedArray<Store::SliderAttachment> sliderAttachments;
+    juce::OwnedArray<SliderBinding> sliderBindings;
     juce::OwnedArray<Store::ComboBoxAttachment> comboBoxAttachments;
     juce::OwnedArray<Store::ButtonAttachment> buttonAttachments;
 

@@ -56,6 +56,10 @@ void MyLookAndFeel::positionComboBoxText (juce::ComboBox& box, juce::Label& labe
 {
     label.setBounds (1, 1, box.getWidth() - 20, box.getHeight() - 2);
     label.setFont (getComboBoxFont (box));
+
+    // Within a label's usual margins, a narrow box has no room for three capitals.
+    constexpr int narrowWidth = 50;
+    label.setBorderSize (box.getWidth() < narrowWidth ? juce::BorderSize (1, 2, 1, 0) : juce::BorderSize (1, 5, 1, 5));
 }
 
 void MyLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,

@@ -75,6 +75,22 @@ TEST_F (Canvas, DraggingACablesMiddleChangesItsGain)
     }
 }
 
+TEST_F (Canvas, AGainBesideAPortIsDraggedWithoutDrawingACable)
+{
+    drawCable (2, 5);
+    Mouse (canvas()).drag ({ 335, 300 }, { 343, 280 }); // from near the port of 3 onto 4
+    EXPECT_FLOAT_EQ (get ("PAREFFECTCONNVOL2-5"), 1.0f);
+    EXPECT_EQ (cables(), (std::vector<Cable> { { 0, 12 }, { 2, 5 } }));
+
+    // Even a port right under a dot can start a cable.
+    set ({ { "XCOORD3", 490.0f }, { "YCOORD3", 50.0f } });
+    ASSERT_EQ (portOf (3), middleOfInToOut);
+    snapshot (canvas());
+    drawCable (3, 4);
+    EXPECT_EQ (get ("EFFECTCONN3-4"), 1.0f);
+    EXPECT_FLOAT_EQ (get ("PAREFFECTCONNVOL0-12"), 0.95f);
+}
+
 TEST_F (Canvas, ANodeFollowsTheDragWithinTheCanvas)
 {
     const std::pair<Point, Point> cases[] = { { { 500, 150 }, { 465, 125 } },

@@ -88,15 +88,17 @@ TEST_F (Window, LeavesNoListenerBehind)
     runMessageLoop();
 }
 
+struct Gestures final : juce::AudioProcessorParameter::Listener
+{
+    void parameterValueChanged (int, float) override {}
+    void parameterGestureChanged (int, bool isStarting) override { events.push_back (isStarting); }
+
+    std::vector<bool> events;
+};
+
 TEST_F (Window, APanelReplacedDuringADragEndsItsGestureAndItsMark)
 {
-    struct Gestures final : juce::AudioProcessorParameter::Listener
-    {
-        void parameterValueChanged (int, float) override {}
-        void parameterGestureChanged (int, bool isStarting) override { events.push_back (isStarting); }
-        std::vector<bool> events;
-    } gestures;
-
+    Gestures gestures;
     parameter ("REVERBROOMSIZE1").addListener (&gestures);
 
     Mouse mouse (strip());
@@ -109,5 +111,52 @@ TEST_F (Window, APanelReplacedDuringADragEndsItsGestureAndItsMark)
     close();
     parameter ("REVERBROOMSIZE1").removeListener (&gestures);
     EXPECT_EQ (gestures.events, (std::vector { true, false }));
+}
+
+TEST_F (Window, ClosedDuringADragInTheTopBarEndsThatGestureOnly)
+{
+    for (const auto& [id, x] : { std::pair { "GLOBALDRYWET", 800 }, { "GLOBALMIXVOLUME", 1000 } })
+    {
+        Gestures gestures;
+        parameter (id).addListener (&gestures);
+
+        for (const auto isReleased : { false, true })
+        {
+            Mouse mouse (bar());
+            mouse.moveTo ({ x, 25 }).press();
+
+            if (isReleased)
+                mouse.release();
+
+            open();
+            Mouse (bar()).release();
+        }
+
+        parameter (id).removeListener (&gestures);
+        EXPECT_EQ (gestures.events, (std::vector { true, false, true, false })) << id;
+    }
+}
+
+TEST_F (Window, LeavesEveryKeyToTheHost)
+{
+    processor.addPresetFromParameters ("A");
+    open();
+    EXPECT_TRUE (juce::KeyboardFocusTraverser().getAllComponents (editor.get()).empty());
+
+    using Key = juce::KeyPress;
+
+    for (const auto resetNodeOrKnob : { Point (250, 20), centreOf (3).translated (0, 40), Point (30, 540) })
+    {
+        Mouse (*editor).moveTo (resetNodeOrKnob).press().release();
+        runMessageLoop();
+        set ("CHORUSRATE1", 7.0f);
+        const auto before = getAll();
+
+        for (const auto key : { Key::returnKey, Key::spaceKey, Key::leftKey, Key::downKey, Key::tabKey })
+            EXPECT_FALSE (editor->getPeer()->handleKeyPress (Key (key))) << Key (key).getTextDescription();
+
+        runMessageLoop();
+        EXPECT_EQ (getAll(), before);
+    }
 }
 } // namespace

@@ -212,6 +212,28 @@ TEST_P (Panel, EachControlMovesOnlyItsOwnParameterAndFollowsItBack)
     }
 }
 
+TEST_P (Panel, ItsSelectorsShowEveryItemInFull)
+{
+    for (auto* box : findChildren<juce::ComboBox> (*panel))
+    {
+        const auto& label = *findChildren<juce::Label> (*box).at (0);
+        const auto room = label.getBorderSize().subtractedFrom (label.getLocalBounds()).toFloat();
+
+        for (int item = 0; item < box->getNumItems(); ++item)
+        {
+            juce::GlyphArrangement glyphs;
+            glyphs.addFittedText (label.getFont(), box->getItemText (item), 0.0f, 0.0f, room.getWidth(),
+                                  room.getHeight(), label.getJustificationType(), 1, label.getMinimumHorizontalScale());
+            juce::String shown;
+
+            for (const auto& glyph : glyphs)
+                shown += glyph.getCharacter();
+
+            EXPECT_EQ (shown, box->getItemText (item));
+        }
+    }
+}
+
 TEST_P (Panel, RandDrawsForItsListInOrderAndChangesNothingElse)
 {
     constexpr int seed = 7;
