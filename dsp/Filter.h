@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 /** One channel of a four-stage resonant filter. Its coefficient does not depend on the sample rate.
 
@@ -34,7 +35,7 @@ public:
     {
         /** @param cutoffMod  added to the normalised cutoff */
         explicit Coefficients (const Settings& settings, double cutoffMod = 0.0) noexcept
-            : f (std::clamp (settings.cutoff + cutoffMod, 0.01, 0.99)),
+            : f (limit (settings.cutoff + cutoffMod)),
               feedback (settings.resonance / (1.0 - f) + settings.resonance),
               mode (settings.mode)
         {
@@ -60,6 +61,30 @@ public:
     {
         return { cutoff.load (std::memory_order_relaxed), resonance.load (std::memory_order_relaxed),
                  mode.load (std::memory_order_relaxed) };
+    }
+
+    /** Readies the stages for a block whose settings may differ from the last one's. Steady ones change nothing.
+
+        The feedback grows with 1 / (1 - f), so what the stages built up at one cutoff is a blast at another, and
+        repeated jumps pump the resonance without limit. The further the jump, the more of it is dropped.
+
+        @param oldMod, newMod  the modulation of this moment, by the last block's settings and by this one's
+        @param input           the block's first sample
+    */
+    void moveStagesTo (double newCutoff, double oldMod, double newMod, float input) noexcept
+    {
+        const auto before = 1.0 - limit (std::exchange (stagesCutoff, newCutoff) + oldMod);
+        const auto after = 1.0 - limit (newCutoff + newMod);
+
+        if (before == after)
+            return;
+
+        // The level that the input and the low-pass agree on is no resonance, and dropping it would click.
+        const auto level = std::clamp<double> (input, std::min (buf3, 0.0), std::max (buf3, 0.0));
+        const auto kept = std::min (before / after, after / before);
+
+        for (auto* stage : { &buf0, &buf1, &buf2, &buf3 })
+            *stage = level + (*stage - level) * kept * kept;
     }
 
     /** The stages run in every mode, so that a change of mode carries on from the signal. */
@@ -88,7 +113,10 @@ public:
     void clear() noexcept { buf0 = buf1 = buf2 = buf3 = 0.0; }
 
 private:
+    static double limit (double f) noexcept { return std::clamp (f, 0.01, 0.99); }
+
     std::atomic<double> cutoff { 0.99 }, resonance { 0.3 };
     std::atomic<Mode> mode { Mode::lowPass };
     double buf0 = 0.0, buf1 = 0.0, buf2 = 0.0, buf3 = 0.0;
+    double stagesCutoff = 0.99; // at which they last ran
 };

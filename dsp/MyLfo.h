@@ -25,7 +25,12 @@ public:
     double get_nextSample() noexcept
     {
         phase = wrap (phase + increment);
+        return getValue();
+    }
 
+    /** The value at the present phase. */
+    double getValue() const noexcept
+    {
         const auto position = wrap (phaseOffset + phase);
         const auto index = (int) position;
 

@@ -15,6 +15,7 @@ void ZelMultiEffectAudioProcessor::listenToFilterParameters()
 
         filterParameters[slot] = { listenTo (Stem::filterType), listenTo (Stem::filterCutoff),
                                    listenTo (Stem::filterQ) };
+        tuneFilter (slot, getSlotValue (Stem::filterCutoff, slot), getSlotValue (Stem::filterQ, slot));
     }
 }
 

@@ -223,6 +223,7 @@ private:
     PerNode<PitchShiftTaps> pitchShiftTaps;
     PerNode<EffectRingBuffer> pitchRings, combRings, vibratoRings;
     PerNode<MyLfo> filterLfos, tremoloLfos, vibratoLfos, combFilterLfos;
+    PerNode<float> prevFilterLfoDepth {};
     PerNode<juce::SmoothedValue<float>> chorusDelaySmoothers, combDelaySmoothers;
     PerNode<juce::SmoothedValue<float>> driveSmoothers, thresholdSmoothers, distortionCutoffSmoothers;
 

@@ -12,6 +12,9 @@ void ZelMultiEffectAudioProcessor::processBlockDecimator (int node)
 
     auto* const* samples = effectBuffers[node].getArrayOfWritePointers();
 
+    for (int channel = 0; channel < numChannels; ++channel)
+        lowPass[channel].moveStagesTo (coefficients.f, 0.0, 0.0, samples[channel][0]);
+
     // Every block starts a new group of held samples.
     for (int start = 0; start < numSamples; start += holdLength)
     {

@@ -7,14 +7,19 @@ void ZelMultiEffectAudioProcessor::processBlockFilter (int node)
                                      .sync = LfoControls::Sync { Stem::filterLfoSync, Stem::filterLfoDivision },
                                      .offset = Stem::filterLfoOffset };
     auto& lfo = filterLfos[node];
+    const auto depthPercent = getSlotValue (Stem::filterLfoDepth, node);
+    const auto oldMod = lfo.getValue() * std::exchange (prevFilterLfoDepth[node], depthPercent) / 100.0;
     setUpLfo (lfo, controls, node);
+    const auto newMod = lfo.getValue() * depthPercent / 100.0;
 
     tuneFilter (node, getSlotValue (Stem::filterCutoff, node), getSlotValue (Stem::filterQ, node));
 
     auto& [left, right] = filters[node];
     const auto settings = left.getSettings();
-    const auto depthPercent = getSlotValue (Stem::filterLfoDepth, node);
     auto* const* samples = effectBuffers[node].getArrayOfWritePointers();
+
+    left.moveStagesTo (settings.cutoff, oldMod, newMod, samples[0][0]);
+    right.moveStagesTo (settings.cutoff, oldMod, newMod, samples[1][0]);
 
     for (int i = 0; i < numSamples; ++i)
     {

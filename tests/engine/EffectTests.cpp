@@ -345,6 +345,12 @@ TEST_F (Effect, FilterSettingsFollowTheirParametersWithoutAudio)
 {
     ChangeCounter changes (processor.filterChangedBroadcaster);
 
+    for (int slot = 1; slot <= 11; ++slot)
+    {
+        EXPECT_NEAR (processor.getFilterSettings (slot).cutoff, std::min (0.01 * (1 << slot), 1.0), 1.0e-6) << slot;
+        EXPECT_NEAR (processor.getFilterSettings (slot).resonance, 0.2, 1.0e-6) << slot;
+    }
+
     set ("FILTERLFOFREQ3", 2.0f);
     EXPECT_EQ (changes.take(), 0);
 
@@ -353,6 +359,8 @@ TEST_F (Effect, FilterSettingsFollowTheirParametersWithoutAudio)
     EXPECT_EQ (processor.getFilterSettings (3).mode, Filter::Mode::highPass);
     EXPECT_NEAR (processor.getFilterSettings (3).cutoff, 0.001, 1.0e-9);
     EXPECT_EQ (processor.getFilterSettings (4).mode, Filter::Mode::lowPass);
-    EXPECT_NEAR (processor.getFilterSettings (4).resonance, 0.2, 1.0e-6);
+
+    set ("FILTERQ11", 0.7f);
+    EXPECT_NEAR (processor.getFilterSettings (11).resonance, 0.7, 1.0e-6);
 }
 } // namespace
