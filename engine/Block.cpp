@@ -2,6 +2,8 @@
 
 void ZelMultiEffectAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
+    replaceStaleQueuedValues();
+
     const juce::ScopedNoDenormals noDenormals;
     const auto blockLength = buffer.getNumSamples();
 
@@ -31,6 +33,12 @@ void ZelMultiEffectAudioProcessor::processBlock (juce::AudioBuffer<float>& buffe
         juce::AudioBuffer<float> slice (buffer.getArrayOfWritePointers(), numChannels, start, numSamples);
         processSlice (slice);
     }
+}
+
+void ZelMultiEffectAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    replaceStaleQueuedValues();
+    AudioProcessor::processBlockBypassed (buffer, midi);
 }
 
 void ZelMultiEffectAudioProcessor::followTransport()

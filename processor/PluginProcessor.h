@@ -35,7 +35,8 @@ public:
     void prepareToPlay (double newSampleRate, int maximumBlockSize) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
-    using AudioProcessor::processBlock;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using AudioProcessor::processBlock, AudioProcessor::processBlockBypassed;
 
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
@@ -154,6 +155,7 @@ private:
     //==============================================================================
     void findRawValues();
     void raiseStructuralFlags() noexcept;
+    void replaceStaleQueuedValues();
 
     void listenToFilterParameters();
     void parameterValueChanged (int parameterIndex, float newValue) override;
@@ -193,6 +195,7 @@ private:
     const int numPresetsAtStart = presets.size();
     std::atomic<int> currentProgram { 0 };
     std::atomic<bool> matrixChanged { true }, effectTypesChanged { true };
+    std::atomic<bool> programValuesQueued { false }, queuedValuesStale { false }; // see replaceStaleQueuedValues()
     PerNode<LevelMeter[numGraphChannels]> levelMeters;
     PerNode<Filter[numGraphChannels]> filters;
 

@@ -24,6 +24,10 @@ void ZelMultiEffectAudioProcessor::setCurrentProgram (int program)
 
         forEachPresetKey (*preset,
                           [this] (const juce::String& key, auto value) { setParameterValue (key, (float) value); });
+
+        if (wrapperType == wrapperType_VST3 && ! juce::MessageManager::existsAndIsCurrentThread())
+            programValuesQueued = true;
+
         raiseStructuralFlags();
         stateChangedBroadcaster.sendChangeMessage();
     }

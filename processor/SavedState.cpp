@@ -81,8 +81,23 @@ void ZelMultiEffectAudioProcessor::setStateInformation (const void* data, int si
             if (const auto* toggle = dynamic_cast<juce::AudioParameterBool*> (parameter))
                 setParameterValue (toggle->paramID, toggle->get() ? 1.0f : 0.0f);
 
+        if (programValuesQueued)
+            queuedValuesStale = true;
+
         raiseStructuralFlags();
     }
 
     stateChangedBroadcaster.sendChangeMessage();
+}
+
+/** Starts every block. JUCE's VST3 client queues the values of a program selected off the message thread until the end
+    of the next block, and ignores those of a restore. After one and then the other, it would undo the restore.
+*/
+void ZelMultiEffectAudioProcessor::replaceStaleQueuedValues()
+{
+    programValuesQueued = false;
+
+    if (queuedValuesStale.exchange (false))
+        for (auto* parameter : getParameters())
+            parameter->sendValueChangedMessageToListeners (parameter->getValue());
 }

@@ -1,4 +1,5 @@
 -- Inserts the plug-in on a track, sets its volume, listens, saves, reloads, and looks and listens again.
+-- Then the same for a change made on top of a preset, whose volume is -20 dB.
 -- The argument is a folder for the session.
 
 local folder = arg[1]
@@ -50,26 +51,46 @@ assert(track:add_processor_by_index(insert, 0, nil, true) == 0, "cannot insert t
 expectNear("the number of parameters, with JUCE's bypass", insert:to_insert():plugin(0):parameter_count(), 1151, 0)
 
 -- By default In reaches Out at a gain of 0.95.
-local wetLevel = dryLevel + volume + 20 * math.log(0.95, 10)
+local cableGain = 20 * math.log(0.95, 10)
+local wetLevel = dryLevel + volume + cableGain
 local index = findParameter(insert:to_insert(), "GLOBALMIXVOLUME")
 assert(ARDOUR.LuaAPI.set_processor_param(insert, index, normalised), "cannot set the volume")
 expectNear("the level", listen(track), wetLevel, 0.1)
 
-assert(Session:save_state("", false, false, false, false, false) == 0, "cannot save")
+local function reloadAndExpectTheVolume(what)
+    assert(Session:save_state("", false, false, false, false, false) == 0, "cannot save")
+    track, insert = nil, nil
+    collectgarbage()
+    close_session()
+
+    startEngine()
+    load_session(folder, "test")
+    assert(Session, "cannot reload the session")
+
+    track = Session:route_by_name("Guitar"):to_track()
+    insert = track:nth_plugin(0)
+    sleep(0.5)
+    insert:to_insert():enable(true)
+    expectNear("the level " .. what, listen(track), wetLevel, 0.1)
+    expectNear("the volume " .. what, ARDOUR.LuaAPI.get_processor_param(insert, index), normalised, 1e-4)
+end
+
+reloadAndExpectTheVolume("after a reload")
+
+-- Ardour remembers the preset, and selects it again just before it restores the state.
+assert(insert:to_insert():plugin(0):load_preset(insert:to_insert():plugin(0):preset_by_label("P2")), "no preset P2")
+expectNear("the preset's level", listen(track), dryLevel - 20 + cableGain, 0.1)
+assert(ARDOUR.LuaAPI.set_processor_param(insert, index, normalised), "cannot set the volume")
+expectNear("the level on top of the preset", listen(track), wetLevel, 0.1)
+
+reloadAndExpectTheVolume("after a preset and a reload")
+reloadAndExpectTheVolume("after a preset and two reloads")
+
+insert:to_insert():enable(false)
+sleep(0.5)
+reloadAndExpectTheVolume("after a preset and a reload in bypass")
+
 track, insert = nil, nil
 collectgarbage()
 close_session()
-
-startEngine()
-load_session(folder, "test")
-assert(Session, "cannot reload the session")
-
-track = Session:route_by_name("Guitar"):to_track()
-expectNear("the reloaded volume", ARDOUR.LuaAPI.get_processor_param(track:nth_plugin(0), index), normalised, 1e-4)
-local reloadedLevel = listen(track)
-expectNear("the reloaded level", reloadedLevel, wetLevel, 0.1)
-
-track = nil
-collectgarbage()
-close_session()
-print(string.format("PASSED in Ardour: noise at %.2f dB comes out of the reloaded session at %.2f dB", dryLevel, reloadedLevel))
+print(string.format("PASSED in Ardour: noise at %.2f dB comes out of every reloaded session at %.2f dB", dryLevel, wetLevel))

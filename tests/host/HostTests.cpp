@@ -93,6 +93,47 @@ TEST_F (Installed, TheStateSurvivesIntoANewInstance)
     EXPECT_EQ (second.getParameter ("PAREFFECTCONNVOL0-12").getCurrentValueAsText(), "0.50");
 }
 
+TEST_F (Installed, ARestoreOutlastsTheProgramSelectedJustBeforeIt)
+{
+    const HostedPlugin plugin (bundle);
+    plugin.get().prepareToPlay (testRate, 64);
+
+    const auto measureGain = [&]
+    {
+        Signal block;
+        juce::MidiBuffer midi;
+
+        for (int i = 0; i < 4; ++i)
+        {
+            block = constant (64, 1.0f);
+            plugin.get().processBlock (block, midi);
+        }
+
+        return lastSample (block);
+    };
+
+    plugin.setParameter ("GLOBALMIXVOLUME", -20.0);
+    measureGain();
+    juce::MemoryBlock state;
+    plugin.get().getStateInformation (state);
+
+    plugin.selectProgram (2);
+    plugin.get().setStateInformation (state.getData(), (int) state.getSize());
+    EXPECT_NEAR (measureGain(), 0.095f, 1.0e-6f);
+    EXPECT_EQ (plugin.getParameter ("GLOBALMIXVOLUME").getCurrentValueAsText(), "-20.00");
+
+    plugin.selectProgram (1);
+    runMessageLoop (100);
+    EXPECT_NEAR (measureGain(), 0.95f * 0.70795f, 1.0e-5f);
+    plugin.get().setStateInformation (state.getData(), (int) state.getSize());
+
+    HostListener edits;
+    plugin.get().addListener (&edits);
+    EXPECT_NEAR (measureGain(), 0.095f, 1.0e-6f);
+    plugin.get().removeListener (&edits);
+    EXPECT_TRUE (edits.told.empty()) << "a restore after a program that has played is no edit";
+}
+
 TEST_F (Installed, TheOfflineHostRendersWhatTheProcessorDoes)
 {
     writeInput (noise (10'000));

@@ -7,15 +7,6 @@ const std::string twoPresets = R"({"Presets": [
      "EFFECTCONN0-3": 1, "EFFECTCONN3-12": 1, "PAREFFECTCONNVOL0-3": 0.5, "PAREFFECTCONNVOL3-12": 0.5},
     {"PresetName": "Last"}]})";
 
-/** The indices of the parameters that the host is told about. */
-struct HostListener final : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { told.push_back (index); }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    std::vector<int> told;
-};
-
 TEST (Programs, TheHostSeesInitAndEveryPreset)
 {
     EXPECT_EQ (Rig().processor.getNumPrograms(), 1);
