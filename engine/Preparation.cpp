@@ -61,7 +61,8 @@ void ZelMultiEffectAudioProcessor::prepareSlot (int slot, const juce::dsp::Proce
     for (auto* lfo : getLfos (slot))
         lfo->prepare (sampleRate);
 
-    for (auto* smoothers : { &chorusDelaySmoothers, &driveSmoothers, &thresholdSmoothers, &distortionCutoffSmoothers })
+    for (auto* smoothers : { &chorusDelaySmoothers, &distortionDriveSmoothers, &distortionThresholdSmoothers,
+                             &distortionCutoffSmoothers })
         (*smoothers)[slot].reset (sampleRate, smoothingSeconds);
 
     combDelaySmoothers[slot].reset (sampleRate, combGlideSeconds);

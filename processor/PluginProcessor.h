@@ -228,7 +228,8 @@ private:
     PerNode<MyLfo> filterLfos, tremoloLfos, vibratoLfos, combFilterLfos;
     PerNode<float> prevFilterLfoDepth {};
     PerNode<juce::SmoothedValue<float>> chorusDelaySmoothers, combDelaySmoothers;
-    PerNode<juce::SmoothedValue<float>> driveSmoothers, thresholdSmoothers, distortionCutoffSmoothers;
+    PerNode<juce::SmoothedValue<float>> distortionDriveSmoothers, distortionThresholdSmoothers,
+        distortionCutoffSmoothers;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ZelMultiEffectAudioProcessor)
 };

@@ -2,8 +2,8 @@
 
 void ZelMultiEffectAudioProcessor::processBlockDistortion (int node)
 {
-    auto& drive = driveSmoothers[node];
-    auto& threshold = thresholdSmoothers[node];
+    auto& drive = distortionDriveSmoothers[node];
+    auto& threshold = distortionThresholdSmoothers[node];
     auto& cutoff = distortionCutoffSmoothers[node];
     auto& shaper = distortionShapers[node];
     auto& lowPass = distortionFilters[node];
