@@ -34,6 +34,27 @@ TEST_F (Window, ASlotWithoutAnEffectLeavesOnlyItsOwnColumnEmpty)
                "Chorus - Chorus - Distortion - Vibrato Tremola PitchShift CombFilter Filter");
 }
 
+TEST_F (Window, HeadersAndNodesHaveTheColourOfTheirSlotWhateverItRuns)
+{
+    const juce::uint32 colours[] = { 0xff91b2c7, 0xff9e91c7, 0xffc291c2, 0xffc79113, 0xffc7bd91, 0xffa3c791,
+                                     0xff91c7ad, 0xfffde0d9, 0xffcaefd1, 0xfffcffe9, 0xfffcbbe9 };
+
+    for (int slot = 1; slot <= 11; ++slot)
+        processor.setEffectType (slot, (EffectType) (slot % 11 + 1));
+
+    open();
+
+    for (int slot = 1; slot <= 11; ++slot)
+    {
+        const juce::Colour colour (colours[slot - 1]);
+        EXPECT_EQ (header (slot)->findColour (juce::Label::textColourId), colour) << slot;
+        EXPECT_EQ (pixelAt (centreOf (slot).translated (-25, 24)), colour) << slot;
+
+        strip().setFocusEffect (slot, true);
+        EXPECT_EQ (header (slot)->findColour (juce::Label::textColourId), colour.withBrightness (1.0f)) << slot;
+    }
+}
+
 TEST_F (Window, ClosesItsDialogsAndMenusWithIt)
 {
     processor.addPresetFromParameters ("A");

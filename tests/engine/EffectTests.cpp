@@ -34,6 +34,7 @@ struct Effect : testing::Test, Rig
     /** Compares the slot with a JUCE processor that is driven by hand, from the first block on. */
     void expectSameAs (EffectType type, const std::function<void (Signal&)>& processBlock)
     {
+        prepare (spec.sampleRate);
         processor.setEffectType (1, type);
         wire ({ { 0, 1 }, { 1, 12 } });
 
@@ -50,7 +51,7 @@ struct Effect : testing::Test, Rig
         EXPECT_LT (maxDifference (output, input), 1.0e-4f);
     }
 
-    static constexpr juce::dsp::ProcessSpec spec { testRate, 256, 2 };
+    static constexpr juce::dsp::ProcessSpec spec { 88200.0, 256, 2 }; // neither our usual rate nor JUCE's default
 };
 
 TEST_F (Effect, ReverbIsJucesWithTheSlotsSettings)
@@ -63,7 +64,7 @@ TEST_F (Effect, ReverbIsJucesWithTheSlotsSettings)
            { "REVERBINST1", 1.0f } });
 
     juce::Reverb reverb;
-    reverb.setSampleRate (testRate);
+    reverb.setSampleRate (spec.sampleRate);
     reverb.setParameters ({ 0.9f, 0.1f, 0.7f, 0.2f, 0.6f, 0.0f });
 
     expectSameAs (EffectType::reverb,
@@ -90,7 +91,7 @@ TEST_F (Effect, ChorusIsJucesAndItsDelayGlidesOneStepPerBlock)
                   [&] (Signal& buffer)
                   {
                       juce::dsp::AudioBlock<float> block (buffer);
-                      chorus.setCentreDelay (centreDelay += 30.0f / 480.0f);
+                      chorus.setCentreDelay (centreDelay += 30.0f / 882.0f);
                       chorus.process (juce::dsp::ProcessContextReplacing (block));
                   });
 }
@@ -146,6 +147,65 @@ TEST_F (Effect, ASyncedDelayFollowsTheTempoUpToFiveSeconds)
         insert (EffectType::delay, { { "DELAYSYNC1", 1.0f }, { "DELAYTIMEDELAYSYNC1", division } });
         EXPECT_NEAR (findEcho (render (impulse (seconds (time + 0.1))), seconds (time)).first, seconds (time), 4.0);
     }
+}
+
+TEST_F (Effect, EveryDivisionLastsAsLongAsItsNameSays)
+{
+    constexpr int wholeNote = 24000; // samples, at 480 BPM
+    const std::pair<const char*, int> cases[] = { { "1/32", 750 },  { "1/24", 1000 }, { "1/16", 1500 },
+                                                  { "1/12", 2000 }, { "1/8", 3000 },  { "1/6", 4000 },
+                                                  { "1/4", 6000 },  { "1/3", 8000 },  { "1/2", 12000 },
+                                                  { "2/3", 16000 }, { "3/4", 18000 }, { "1", wholeNote } };
+    playHead.position->setBpm (480.0);
+
+    for (const auto& row : cases)
+    {
+        const auto& [name, length] = row;
+        const auto index = (float) (&row - cases);
+
+        prepare();
+        insert (EffectType::delay, { { "DELAYSYNC1", 1.0f }, { "DELAYTIMEDELAYSYNC1", index } });
+        EXPECT_EQ (parameter ("DELAYTIMEDELAYSYNC1").getCurrentValueAsText(), name);
+        EXPECT_NEAR (findEcho (render (impulse (length + 50)), length).first, length, 2.0) << name;
+
+        insert (EffectType::tremolo, { { "TREMOLOSYNC1", 1.0f }, { "TREMOLOFREQSYNC1", index } });
+        EXPECT_NEAR (amplitudeAt (render (constant (8 * length, 1.0f)), testRate / length), 0.25, 1.0e-4) << name;
+    }
+}
+
+TEST_F (Effect, DelayGlidesWithATimeConstantOf1000Samples)
+{
+    insert (EffectType::delay,
+            { { "DELAYTIMEDELAY1", 0.0f }, { "DELAYFEEDBACKDELAY1", 0.5f }, { "DELAYDREYWETDELAY1", 1.0f } });
+    set ("DELAYTIMEDELAY1", 0.01f);
+
+    // An impulse at sample 700 returns at the n for which n - 700 = 480 (1 - 0.999^(n + 1)).
+    const auto output = render (generate (1100, [] (int i) { return i == 700 ? 1.0 : 0.0; }));
+    EXPECT_NEAR (findEcho (output, 1004).first, 1004.4, 0.3);
+}
+
+TEST_F (Effect, DistortionGlidesInTenMilliseconds)
+{
+    // "Hard Clip" gives 0.002 times a gain of 0.5 to 10 that the drive sets, over a ceiling that the threshold sets.
+    const std::tuple<const char*, float, float, float> cases[] = { { "DISTDRIVE1", 100.0f, 0.0105f, 0.02f },
+                                                                   { "DISTTRESHOLD1", 0.51f, 0.02658f, 0.0396f } };
+
+    prepare (2.0 * testRate);
+    insert (EffectType::distortion, { { "DISTMODE1", 3.0f }, { "DISTDRIVE1", 1.0f }, { "DISTTRESHOLD1", 0.02f } });
+    render (constant (256, 0.02f));
+
+    for (const auto& [id, value, halfway, end] : cases)
+    {
+        set (id, value);
+        EXPECT_NEAR (lastSample (render (constant (480, 0.02f))), halfway, 1.0e-4f) << id;
+        EXPECT_NEAR (lastSample (render (constant (520, 0.02f))), end, 1.0e-4f) << id;
+    }
+
+    // The low-pass lags behind a ramp the more, the lower its cutoff: by 4 (1 - f) / f - q (2 - f) / f samples.
+    set ({ { "DISTMODE1", 0.0f }, { "DISTCUTOFF1", 10000.0f } });
+    const auto output = render (generate (1000, [] (int i) { return i; }));
+    EXPECT_NEAR (479.0f - output.getSample (0, 479), 0.833f, 0.02f);
+    EXPECT_NEAR (999.0f - lastSample (output), 3.1f, 0.02f);
 }
 
 TEST_F (Effect, DistortionHasTwelveCurves)
@@ -216,6 +276,25 @@ TEST_F (Effect, CombAddsACopyWhoseDelayTheLfoMoves)
     EXPECT_NEAR (delays.getEnd(), 100.0, 0.05);
 }
 
+TEST_F (Effect, VibratoAndCombFollowTheirLfosRateAndWave)
+{
+    // After 0.3 s at 3 Hz, the rising saw stands at 0.8.
+    const std::tuple<EffectType, Settings, float, float> cases[] = {
+        { EffectType::vibrato, { { "VIBRATOLFOFREQ1", 3.0f }, { "VIBRATOLFOWAVE1", 2.0f } }, 0.0f, 109.0f },
+        { EffectType::combFilter, { { "COMBFILTERLFOFREQ1", 3.0f }, { "COMBFILTERLFOWAVE1", 2.0f } }, 1.0f, 70.0f },
+    };
+
+    for (const auto& [type, settings, dryGain, delay] : cases)
+    {
+        Rig rig;
+        rig.insert (type, settings);
+        rig.playHead.position->setIsPlaying (true);
+
+        const auto ramp = generate (seconds (0.3), [] (int i) { return i; });
+        EXPECT_NEAR ((1.0f + dryGain) * lastSample (ramp) - lastSample (rig.render (ramp)), delay, 0.1f);
+    }
+}
+
 TEST_F (Effect, CombKeepsItsNotchAcrossTheWrapOfItsRing)
 {
     insert (EffectType::combFilter, { { "COMBFILTERDEPTH1", 0.0f } }); // 50 samples: half a period of 480 Hz
@@ -274,6 +353,25 @@ TEST_F (Effect, PitchShifterTransposes)
     }
 }
 
+TEST_F (Effect, PitchShifterSweepsAWindowOf100Milliseconds)
+{
+    for (const auto rate : { testRate, 2.0 * testRate })
+    {
+        Rig rig;
+        rig.prepare (rate);
+        rig.insert (EffectType::pitchShifter);
+
+        const auto length = (int) (0.1 * rate);
+        rig.render (generate (length, [&] (int i) { return i - length; }));
+        rig.set ("PITCHVALUE1", -1.0f);
+
+        // An octave down, the taps take 0.2 s to cross the window. After 10 ms they are 5 and 55 ms behind, at gains of
+        // 0.1 and 0.9.
+        const auto ramp = generate (length / 10, [] (int i) { return i; });
+        EXPECT_NEAR (lastSample (ramp) - lastSample (rig.render (ramp)), 0.05 * rate, 0.1) << rate;
+    }
+}
+
 TEST_F (Effect, TimesAndRatesHoldAtAnotherSampleRate)
 {
     prepare (2.0 * testRate);
@@ -291,10 +389,11 @@ TEST_F (Effect, TimesAndRatesHoldAtAnotherSampleRate)
 
 TEST_F (Effect, CombGlidesToANewDelayInHalfASecond)
 {
+    prepare (2.0 * testRate);
     insert (EffectType::combFilter, { { "COMBFILTERDEPTH1", 0.0f } });
     set ("COMBFILTERDELAY1", 9.0f);
 
-    const auto ramp = generate (seconds (0.25), [] (int i) { return i; });
+    const auto ramp = generate (2 * seconds (0.25), [] (int i) { return i; });
     EXPECT_NEAR (2.0f * lastSample (ramp) - lastSample (render (ramp)), 70.0f, 0.1f);
 }
 
@@ -324,6 +423,21 @@ TEST_F (Effect, FilterHasTheResponseOfItsFourStages)
         EXPECT_NEAR (gainAt (100.0), low, 2.0e-4) << type;
         EXPECT_NEAR (gainAt (800.0), middle, 2.0e-4) << type;
         EXPECT_NEAR (gainAt (8000.0), high, 2.0e-4) << type;
+    }
+}
+
+TEST_F (Effect, FiltersCoefficientStaysBetweenOneAnd99Hundredths)
+{
+    // From rest, each of the four stages passes on the share f of an impulse.
+    const std::pair<float, double> cases[] = {
+        { 20.0f, 0.01 }, { 220.0f, 0.011 }, { 19700.0f, 0.985 }, { 20000.0f, 0.99 }
+    };
+
+    for (const auto& [cutoff, f] : cases)
+    {
+        Rig rig;
+        rig.insert (EffectType::filter, { { "FILTERCUTOFF1", cutoff }, { "FILTERLFODEPTH1", 0.0f } });
+        EXPECT_NEAR (std::pow (lastSample (rig.render (impulse (1))), 0.25), f, 1.0e-6) << cutoff;
     }
 }
 

@@ -66,6 +66,17 @@ TEST_F (Graph, GainsDryWetAndVolumeRampOverOneBlock)
     }
 }
 
+TEST_F (Graph, TheWetAndTheDryPathKeepTheChannelsApart)
+{
+    wireInSeries();
+
+    for (const auto dryWet : { 1.0f, 0.0f })
+    {
+        set ("GLOBALDRYWET", dryWet);
+        EXPECT_LT (maxDifference (render (noise (512)), noise (512), 256), 1.0e-5f) << dryWet;
+    }
+}
+
 TEST_F (Graph, APanGlidesForOneBlockAndThenJumps)
 {
     wire ({ { 0, 1 }, { 1, 12 } });

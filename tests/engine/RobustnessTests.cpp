@@ -77,7 +77,7 @@ struct EveryEffect : testing::TestWithParam<int>
 {
     static void insert (Rig& rig)
     {
-        rig.insert ((EffectType) GetParam(), { { "PITCHVALUE1", 0.5f }, { "DELAYTIMEDELAY1", 0.02f } });
+        rig.insert ((EffectType) GetParam(), { { "PITCHVALUE11", 0.5f }, { "DELAYTIMEDELAY11", 0.02f } }, 11);
     }
 };
 
@@ -106,7 +106,7 @@ TEST_P (EveryEffect, RecoversFromAnOverflowWithoutAllocating)
 {
     Rig rig;
     insert (rig);
-    rig.set ({ { "GLOBALMIXVOLUME", 6.0f }, { "DISTMODE1", 11.0f }, { "DELAYFEEDBACKDELAY1", 0.8f } });
+    rig.set ({ { "GLOBALMIXVOLUME", 6.0f }, { "DISTMODE11", 11.0f }, { "DELAYFEEDBACKDELAY11", 0.8f } });
 
     auto overload = generate (seconds (0.2), [] (int i) { return i % 960 < 480 ? largest : -largest; });
     const auto allocationsBefore = countAllocations();
@@ -118,7 +118,7 @@ TEST_P (EveryEffect, RecoversFromAnOverflowWithoutAllocating)
     rig.render (constant (seconds (0.5), 0.0f));
     const auto resumed = rig.render (noise (seconds (0.2)));
     EXPECT_GT (resumed.getMagnitude (seconds (0.19), 256), 1.0e-4f);
-    EXPECT_TRUE (std::isfinite (rig.processor.getLevel (1, 0)));
+    EXPECT_TRUE (std::isfinite (rig.processor.getLevel (11, 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P (Robustness, EveryEffect, testing::Range (1, 12),
@@ -133,6 +133,17 @@ TEST (Robustness, AnEffectThatOverflowsIsSilentForThatBlockOnly)
     block.setSample (0, 200, 1.0e30f);
     EXPECT_EQ (peak (rig.render (block)), 0.0f);
     EXPECT_GT (peak (rig.render (constant (256, 0.5f))), 0.001f);
+}
+
+TEST (Robustness, ATailEndsInSilenceAndNotInDenormals)
+{
+    Rig rig;
+    rig.insert (EffectType::filter);
+    const auto tail = rig.render (impulse (seconds (0.5)));
+    const auto isDenormal = [] (float sample) { return std::fpclassify (sample) == FP_SUBNORMAL; };
+
+    EXPECT_EQ (lastSample (tail), 0.0f);
+    EXPECT_EQ (std::count_if (tail.getReadPointer (0), tail.getReadPointer (0) + seconds (0.5), isDenormal), 0);
 }
 
 TEST (Robustness, ANanFromTheHostLeavesEveryParameterInItsRange)

@@ -93,6 +93,18 @@ const Expected panels[] = {
 };
 // clang-format on
 
+juce::StringArray getExpectedItems (const juce::String& stem)
+{
+    if (stem == "FILTERTYPE")
+        return { "LowPass", "BandPass", "HighPass", "NoFilter" };
+
+    if (stem == "DISTMODE")
+        return { "ByPass",   "AnalogClip 1", "AnalogClip 2", "Hard Clip",    "Hard Analog",  "Rectifier",
+                 "FoldBack", "Non Linear 1", "Sqr root",     "Non Linear 2", "Waveshaper 1", "Waveshaper 2" };
+
+    return { "SIN", "SQR", "SAW", "INV" };
+}
+
 juce::String labelOf (juce::Component& component)
 {
     if (const auto* knob = dynamic_cast<CustomRoratySlider*> (&component))
@@ -115,6 +127,21 @@ float valueOf (juce::Component& component)
         return (float) box->getSelectedItemIndex();
 
     return dynamic_cast<juce::Button&> (component).getToggleState() ? 1.0f : 0.0f;
+}
+
+/** As much of a label's text as it has room for on one line. */
+juce::String getFittedText (const juce::Label& label)
+{
+    const auto room = label.getBorderSize().subtractedFrom (label.getLocalBounds()).toFloat();
+    juce::GlyphArrangement glyphs;
+    glyphs.addFittedText (label.getFont(), label.getText(), 0.0f, 0.0f, room.getWidth(), room.getHeight(),
+                          label.getJustificationType(), 1, label.getMinimumHorizontalScale());
+    juce::String shown;
+
+    for (const auto& glyph : glyphs)
+        shown += glyph.getCharacter();
+
+    return shown;
 }
 
 /** Gives a control another value. */
@@ -212,24 +239,40 @@ TEST_P (Panel, EachControlMovesOnlyItsOwnParameterAndFollowsItBack)
     }
 }
 
-TEST_P (Panel, ItsSelectorsShowEveryItemInFull)
+TEST_P (Panel, EachControlShowsItsParametersValue)
 {
-    for (auto* box : findChildren<juce::ComboBox> (*panel))
+    for (const auto& control : controls)
     {
-        const auto& label = *findChildren<juce::Label> (*box).at (0);
-        const auto room = label.getBorderSize().subtractedFrom (label.getLocalBounds()).toFloat();
+        if (control.stem == nullptr)
+            continue;
 
-        for (int item = 0; item < box->getNumItems(); ++item)
+        const auto id = nodeID (control.stem, slot);
+        auto& component = componentOf (control);
+
+        if (auto* slider = dynamic_cast<juce::Slider*> (&component))
         {
-            juce::GlyphArrangement glyphs;
-            glyphs.addFittedText (label.getFont(), box->getItemText (item), 0.0f, 0.0f, room.getWidth(),
-                                  room.getHeight(), label.getJustificationType(), 1, label.getMinimumHorizontalScale());
-            juce::String shown;
+            parameter (id).setValueNotifyingHost (0.72f);
+            EXPECT_EQ (slider->getTextFromValue (slider->getValue()), parameter (id).getCurrentValueAsText()) << id;
+        }
+        else if (dynamic_cast<juce::ComboBox*> (&component) != nullptr)
+        {
+            const auto items = getExpectedItems (control.stem);
 
-            for (const auto& glyph : glyphs)
-                shown += glyph.getCharacter();
-
-            EXPECT_EQ (shown, box->getItemText (item));
+            for (int item = 0; item < items.size(); ++item)
+            {
+                set (id, (float) item);
+                EXPECT_EQ (getFittedText (*findChildren<juce::Label> (component).at (0)), items[item]) << id;
+            }
+        }
+        else
+        {
+            for (const auto isOn : { true, false })
+            {
+                set (id, isOn ? 1.0f : 0.0f);
+                const auto image = snapshot (component);
+                EXPECT_EQ (image.getPixelAt (image.getWidth() / 2, 2).getBrightness() > 0.5f, isOn) << id;
+                EXPECT_GT (getContrast (image, image.getBounds().reduced (4)), 0.4f) << "the text of " << id;
+            }
         }
     }
 }
@@ -272,6 +315,29 @@ TEST (LevelBar, GrowsWithTheLevelOfBothChannels)
 
     for (const auto& [left, right, length] : cases)
         EXPECT_NEAR (getLevelBar ({ 100, 30 }, left, right).getWidth(), length, 0.005f) << left;
+}
+
+TEST (LevelBar, FollowsEitherChannelOfItsOwnSlotAndNoOther)
+{
+    for (const auto& [playing, channel] : { std::pair { 1, 0 }, { 11, 1 } })
+    {
+        Rig rig;
+
+        for (int node = 1; node <= 11; ++node)
+            rig.processor.setEffectType (node, EffectType::tremolo);
+
+        auto input = constant (1024, 0.5f);
+        input.clear (1 - channel, 0, 1024);
+        rig.wire ({ { 0, playing }, { playing, 12 } });
+        rig.render (input);
+
+        for (int node = 1; node <= 11; ++node)
+        {
+            const auto panel = createEffectPanel (rig.processor, node);
+            panel->setSize (100, 290);
+            EXPECT_EQ (snapshot (*panel).getPixelAt (50, 28) == juce::Colours::lightgreen, node == playing) << node;
+        }
+    }
 }
 
 TEST (LevelBar, IsTheOnlyThingRepaintedAndOnlyWhenItMoves)

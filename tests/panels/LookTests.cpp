@@ -43,6 +43,29 @@ TEST (Knob, WritesItsValueAboveAndItsCaptionBelow)
     EXPECT_GT (getContrast (snapshot (knob), caption), 0.3f);
 }
 
+TEST (Knob, PrintsTheTextOfItsOwnValue)
+{
+    const auto print = [] (double value, const std::function<juce::String (double)>& toText)
+    {
+        CustomRoratySlider knob;
+        knob.setSize (40, 60);
+        knob.setValue (value, juce::dontSendNotification);
+        knob.textFromValueFunction = toText;
+
+        // The rows above the knob's picture.
+        const auto image = snapshot (knob);
+        std::vector<juce::Colour> pixels;
+
+        for (int i = 0; i < 40 * 10; ++i)
+            pixels.push_back (image.getPixelAt (i % 40, i / 40));
+
+        return pixels;
+    };
+
+    EXPECT_TRUE (print (25.0, nullptr) == print (75.0, [] (double) { return "25"; }));
+    EXPECT_FALSE (print (25.0, nullptr) == print (75.0, nullptr));
+}
+
 TEST (Look, AComboBoxIsNearBlackWithALightArrow)
 {
     MyLookAndFeelx look;

@@ -109,11 +109,11 @@ void Rig::wireInSeries()
     wire (series);
 }
 
-void Rig::insert (EffectType type, const Settings& settings)
+void Rig::insert (EffectType type, const Settings& settings, int slot)
 {
-    processor.setEffectType (1, type);
+    processor.setEffectType (slot, type);
     set (settings);
-    wire ({ { 0, 1 }, { 1, 12 } });
+    wire ({ { 0, slot }, { slot, 12 } });
     render (constant (seconds (1.0), 0.0f));
 }
 

@@ -51,8 +51,8 @@ struct Rig
     void wire (const Cables& cables);
     void wireInSeries();
 
-    /** Puts one effect, in slot 1, between In and Out, and runs silence through it until the gains have settled. */
-    void insert (EffectType type, const Settings& settings = {});
+    /** Puts one effect between In and Out, and runs silence through it until the gains have settled. */
+    void insert (EffectType type, const Settings& settings = {}, int slot = 1);
 
     void prepare (double sampleRate = testRate, int maximumBlockSize = 256);
 

@@ -37,6 +37,12 @@ Signal noise (int length, int numChannels)
     return generate (length, sampleAt, numChannels);
 }
 
+Signal channelOf (const Signal& signal, int channel)
+{
+    const auto sampleAt = [&] (int i) { return signal.getSample (channel, i); };
+    return generate (signal.getNumSamples(), sampleAt, 1);
+}
+
 float lastSample (const Signal& signal, int channel)
 {
     return signal.getSample (channel, signal.getNumSamples() - 1);

@@ -22,6 +22,8 @@ Signal sine (int length, double frequency, double amplitude = 0.5);
 /** Different in each channel, the same on every call, and from -0.5 to 0.5. */
 Signal noise (int length, int numChannels = 2);
 
+Signal channelOf (const Signal& signal, int channel);
+
 float lastSample (const Signal& signal, int channel = 0);
 float peak (const Signal& signal);
 
