@@ -70,9 +70,9 @@ local function reloadAndExpectTheVolume(what)
     track = Session:route_by_name("Guitar"):to_track()
     insert = track:nth_plugin(0)
     sleep(0.5)
+    expectNear("the volume " .. what, ARDOUR.LuaAPI.get_processor_param(insert, index), normalised, 1e-4)
     insert:to_insert():enable(true)
     expectNear("the level " .. what, listen(track), wetLevel, 0.1)
-    expectNear("the volume " .. what, ARDOUR.LuaAPI.get_processor_param(insert, index), normalised, 1e-4)
 end
 
 reloadAndExpectTheVolume("after a reload")

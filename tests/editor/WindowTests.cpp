@@ -180,4 +180,22 @@ TEST_F (Window, LeavesEveryKeyToTheHost)
         EXPECT_EQ (getAll(), before);
     }
 }
+
+TEST (Standalone, KeepsTheFocusFromTheButtonsAroundTheEditor)
+{
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
+    Rig rig;
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+
+    ZelMultiEffectAudioProcessorEditor editor (rig.processor);
+    juce::TextButton settings;
+    juce::Component window;
+    window.addAndMakeVisible (settings);
+    window.addAndMakeVisible (editor);
+    window.setSize (1100, 740);
+    show (window);
+
+    Mouse (editor).click();
+    EXPECT_FALSE (settings.hasKeyboardFocus (false));
+}
 } // namespace

@@ -79,18 +79,19 @@ TEST_F (Graph, TheWetAndTheDryPathKeepTheChannelsApart)
 
 TEST_F (Graph, APanGlidesForOneBlockAndThenJumps)
 {
+    prepare (2.0 * testRate);
     wire ({ { 0, 1 }, { 1, 12 } });
     getSteadyGain();
 
     set ("EFFECTPAN1", 0.75f);
-    EXPECT_NEAR (lastSample (renderBlockOfOnes()), 1.0f - 0.75f * 256.0f / 2400.0f, 1.0e-4f);
+    EXPECT_NEAR (lastSample (renderBlockOfOnes()), 1.0f - 0.75f * 256.0f / 4800.0f, 1.0e-4f);
 
     const auto next = renderBlockOfOnes();
     EXPECT_NEAR (next.getSample (0, 0), 0.25f, 1.0e-6f);
     EXPECT_FLOAT_EQ (next.getSample (1, 0), 1.0f);
 
     set ("EFFECTPAN1", 0.0f);
-    EXPECT_NEAR (lastSample (renderBlockOfOnes()), 0.25f + 0.75f * 256.0f / 2400.0f, 1.0e-4f);
+    EXPECT_NEAR (lastSample (renderBlockOfOnes()), 0.25f + 0.75f * 256.0f / 4800.0f, 1.0e-4f);
     EXPECT_FLOAT_EQ (renderBlockOfOnes().getSample (0, 0), 1.0f);
 }
 
@@ -122,6 +123,7 @@ TEST_F (Graph, AutomatedTypesAndConnectionsWaitForTheNextEdit)
 
 TEST_F (Graph, MetersRiseAtOnceAndFallInHalfASecond)
 {
+    prepare (testRate / 2.0);
     wire ({ { 0, 1 }, { 1, 12 } });
     set ("EFFECTPAN1", -0.9f);
     getSteadyGain();
@@ -130,7 +132,7 @@ TEST_F (Graph, MetersRiseAtOnceAndFallInHalfASecond)
     EXPECT_NEAR (processor.getLevel (1, 1), -20.0f, 0.001f);
     EXPECT_EQ (processor.getLevel (2, 0), -100.0f);
 
-    render (constant (100 + seconds (0.25), 0.0f), 100);
+    render (constant (100 + seconds (0.25) / 2, 0.0f), 100);
     EXPECT_NEAR (processor.getLevel (1, 0), -50.0f, 0.01f);
 
     render (generate (203, [] (int i) { return i % 2 == 0 ? 0.5 : -0.5; }));

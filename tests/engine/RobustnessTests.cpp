@@ -135,6 +135,17 @@ TEST (Robustness, AnEffectThatOverflowsIsSilentForThatBlockOnly)
     EXPECT_GT (peak (rig.render (constant (256, 0.5f))), 0.001f);
 }
 
+TEST (Robustness, ALowPassThatOverflowsForgetsIt)
+{
+    for (const auto type : { EffectType::filter, EffectType::decimator })
+    {
+        Rig rig;
+        rig.insert (type, { { "FILTERQ11", 0.9f } }, 11);
+        EXPECT_EQ (peak (rig.render (constant (256, largest))), 0.0f) << "its overshoot is infinite";
+        EXPECT_EQ (peak (rig.render (constant (256, 0.0f))), 0.0f);
+    }
+}
+
 TEST (Robustness, ATailEndsInSilenceAndNotInDenormals)
 {
     Rig rig;

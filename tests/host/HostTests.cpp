@@ -121,17 +121,6 @@ TEST_F (Installed, ARestoreOutlastsTheProgramSelectedJustBeforeIt)
     plugin.get().setStateInformation (state.getData(), (int) state.getSize());
     EXPECT_NEAR (measureGain(), 0.095f, 1.0e-6f);
     EXPECT_EQ (plugin.getParameter ("GLOBALMIXVOLUME").getCurrentValueAsText(), "-20.00");
-
-    plugin.selectProgram (1);
-    runMessageLoop (100);
-    EXPECT_NEAR (measureGain(), 0.95f * 0.70795f, 1.0e-5f);
-    plugin.get().setStateInformation (state.getData(), (int) state.getSize());
-
-    HostListener edits;
-    plugin.get().addListener (&edits);
-    EXPECT_NEAR (measureGain(), 0.095f, 1.0e-6f);
-    plugin.get().removeListener (&edits);
-    EXPECT_TRUE (edits.told.empty()) << "a restore after a program that has played is no edit";
 }
 
 TEST_F (Installed, TheOfflineHostRendersWhatTheProcessorDoes)

@@ -1,11 +1,22 @@
 #include "tests/support/Rig.h"
 
+#include <thread>
+
 namespace
 {
 const std::string twoPresets = R"({"Presets": [
     {"PresetName": "Through 3", "EFFECTTYPE3": 12, "EFFECTTYPE0": 5, "GLOBALDRYWET": 1, "DISTDRIVE1": 1e30,
      "EFFECTCONN0-3": 1, "EFFECTCONN3-12": 1, "PAREFFECTCONNVOL0-3": 0.5, "PAREFFECTCONNVOL3-12": 0.5},
     {"PresetName": "Last"}]})";
+
+/** The indices of the parameters that the host is told about. */
+struct HostListener final : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { told.push_back (index); }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    std::vector<int> told;
+};
 
 TEST (Programs, TheHostSeesInitAndEveryPreset)
 {
@@ -76,6 +87,38 @@ TEST (Programs, AVst3NeverReportsAProgramThatItsClientHasNotCounted)
     EXPECT_EQ (rig.processor.getCurrentProgram(), 2);
     rig.processor.setCurrentProgram (3);
     EXPECT_EQ (rig.processor.getCurrentProgram(), 0);
+}
+
+TEST (Programs, OnlyARestoreOnTopOfQueuedValuesIsAnnouncedAgainAndOnlyOnce)
+{
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_VST3);
+    Rig rig (twoPresets);
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+
+    const auto selectAsAHost = [&] { std::jthread ([&] { rig.processor.setCurrentProgram (1); }).join(); };
+    const auto restore = [&] { rig.restoreState (makeStateBlock ("<ZelMultiEffect/>")); };
+
+    const auto countToldInTwoBlocks = [&]
+    {
+        HostListener host;
+        rig.processor.addListener (&host);
+        rig.render (constant (512, 0.0f));
+        rig.processor.removeListener (&host);
+        return host.told.size();
+    };
+
+    selectAsAHost();
+    restore();
+    EXPECT_EQ (countToldInTwoBlocks(), 1150u);
+
+    selectAsAHost();
+    EXPECT_EQ (countToldInTwoBlocks(), 0u);
+    restore();
+    EXPECT_EQ (countToldInTwoBlocks(), 0u) << "the program's values had gone out";
+
+    rig.processor.setCurrentProgram (1);
+    restore();
+    EXPECT_EQ (countToldInTwoBlocks(), 0u) << "nothing is queued on the message thread";
 }
 
 TEST (Programs, ResetRestoresEveryDefaultButTheTypesOfInAndOut)

@@ -89,15 +89,6 @@ private:
     int count = 0;
 };
 
-/** The indices of the parameters that the host is told about. */
-struct HostListener final : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { told.push_back (index); }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    std::vector<int> told;
-};
-
 std::string readBytes (const juce::File& file);
 void writeBytes (const juce::File& file, const std::string& bytes);
 
