@@ -54,10 +54,10 @@ TEST (Knob, PrintsTheTextOfItsOwnValue)
 
         // The rows above the knob's picture.
         const auto image = snapshot (knob);
-        std::vector<juce::Colour> pixels;
+        std::array<juce::Colour, 400> pixels;
 
-        for (int i = 0; i < 40 * 10; ++i)
-            pixels.push_back (image.getPixelAt (i % 40, i / 40));
+        for (int i = 0; i < (int) pixels.size(); ++i)
+            pixels[(size_t) i] = image.getPixelAt (i % 40, i / 40);
 
         return pixels;
     };
