@@ -80,7 +80,8 @@ TEST_F (TopBar, ASinglePresetWithoutANameCanBeRecalled)
     set ("GLOBALMIXVOLUME", 0.0f);
 
     // It is the item that shows, and there is no other to go through.
-    selector().showPopup();
+    Mouse (selector()).click();
+    runMessageLoop();
     chooseMenuItem (1);
     runMessageLoop();
     EXPECT_EQ (selector().getText(), "Preset 1");

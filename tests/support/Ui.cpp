@@ -23,6 +23,10 @@ Mouse& Mouse::moveTo (Point newPosition)
 
 Mouse& Mouse::press (int button)
 {
+    // A press activates the window. JUCE closes the menus of an application that isn't active.
+    if (button != 0)
+        component.getPeer()->toFront (true);
+
     juce::ModifierKeys::currentModifiers = buttons = button;
     return moveTo (position);
 }
