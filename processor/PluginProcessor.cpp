@@ -99,5 +99,10 @@ void ZelMultiEffectAudioProcessor::raiseStructuralFlags() noexcept
 //==============================================================================
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
+#if JUCE_LINUX
+    // Here the message thread is JUCE's own, and the parameter store starts a timer on it before it is fully built.
+    const juce::MessageManagerLock keepTimersOut;
+#endif
+
     return new ZelMultiEffectAudioProcessor (getInstalledPresetFile());
 }

@@ -93,6 +93,15 @@ TEST_F (Installed, TheStateSurvivesIntoANewInstance)
     EXPECT_EQ (second.getParameter ("PAREFFECTCONNVOL0-12").getCurrentValueAsText(), "0.50");
 }
 
+/** A debug build of JUCE objects if a parameter store's timer finds it half built. */
+TEST_F (Installed, InstancesAreBuiltUndisturbedBesideARunningOne)
+{
+    const HostedPlugin running (bundle);
+
+    for (int i = 0; i < 20; ++i)
+        HostedPlugin { bundle };
+}
+
 TEST_F (Installed, ARestoreOutlastsTheProgramSelectedJustBeforeIt)
 {
     const HostedPlugin plugin (bundle);
