@@ -1,5 +1,14 @@
 #include "processor/PluginProcessor.h"
 
+namespace
+{
+/** What the LFO adds to the normalised cutoff. */
+double getCutoffMod (double lfoValue, float depthPercent)
+{
+    return lfoValue * depthPercent / 100.0;
+}
+} // namespace
+
 void ZelMultiEffectAudioProcessor::processBlockFilter (int node)
 {
     constexpr LfoControls controls { .rate = Stem::filterLfoFreq,
@@ -8,9 +17,9 @@ void ZelMultiEffectAudioProcessor::processBlockFilter (int node)
                                      .offset = Stem::filterLfoOffset };
     auto& lfo = filterLfos[node];
     const auto depthPercent = getSlotValue (Stem::filterLfoDepth, node);
-    const auto oldMod = lfo.getValue() * std::exchange (prevFilterLfoDepth[node], depthPercent) / 100.0;
+    const auto oldMod = getCutoffMod (lfo.getValue(), std::exchange (prevFilterLfoDepth[node], depthPercent));
     setUpLfo (lfo, controls, node);
-    const auto newMod = lfo.getValue() * depthPercent / 100.0;
+    const auto newMod = getCutoffMod (lfo.getValue(), depthPercent);
 
     tuneFilter (node, getSlotValue (Stem::filterCutoff, node), getSlotValue (Stem::filterQ, node));
 
@@ -23,7 +32,7 @@ void ZelMultiEffectAudioProcessor::processBlockFilter (int node)
 
     for (int i = 0; i < numSamples; ++i)
     {
-        const Filter::Coefficients coefficients (settings, lfo.get_nextSample() * depthPercent / 100.0);
+        const Filter::Coefficients coefficients (settings, getCutoffMod (lfo.get_nextSample(), depthPercent));
 
         samples[0][i] = left.processSample (samples[0][i], coefficients);
         samples[1][i] = right.processSample (samples[1][i], coefficients);
