@@ -26,12 +26,6 @@ struct TopBar : EditorTest
     }
 
     void select (int program) const { selector().setSelectedId (program, juce::sendNotificationSync); }
-
-    juce::String listStored() const
-    {
-        Rig nextInstance (presetFile);
-        return listPresets (nextInstance.processor);
-    }
 };
 
 TEST_F (TopBar, SavesSelectsAndDeletesPresets)
@@ -39,14 +33,14 @@ TEST_F (TopBar, SavesSelectsAndDeletesPresets)
     save ("A", 1.0f);
     save ("B", 2.0f);
     save ("C", 3.0f);
-    EXPECT_EQ (listStored(), "A,B,C");
+    EXPECT_EQ (listFile (presetFile), "A,B,C");
     EXPECT_EQ (selector().getText(), "C");
 
     select (1);
     EXPECT_FLOAT_EQ (get ("CHORUSRATE1"), 1.0f);
 
     deleteAndPress (juce::KeyPress::returnKey);
-    EXPECT_EQ (listStored(), "B,C");
+    EXPECT_EQ (listFile (presetFile), "B,C");
     EXPECT_EQ (selector().getText(), "B");
     EXPECT_FLOAT_EQ (get ("CHORUSRATE1"), 2.0f);
 
@@ -55,7 +49,7 @@ TEST_F (TopBar, SavesSelectsAndDeletesPresets)
     EXPECT_EQ (selector().getText(), "B");
 
     deleteAndPress (juce::KeyPress::returnKey);
-    EXPECT_EQ (listStored(), "B") << "the only preset stays";
+    EXPECT_EQ (listFile (presetFile), "B") << "the only preset stays";
 }
 
 TEST_F (TopBar, CancellingChangesNothing)
@@ -69,7 +63,7 @@ TEST_F (TopBar, CancellingChangesNothing)
     save ("A", 1.0f);
     save ("B", 2.0f);
     deleteAndPress (juce::KeyPress::escapeKey);
-    EXPECT_EQ (listStored(), "A,B");
+    EXPECT_EQ (listFile (presetFile), "A,B");
 }
 
 TEST_F (TopBar, ASinglePresetWithoutANameCanBeRecalled)
@@ -97,12 +91,12 @@ TEST_F (TopBar, DeleteTakesThePresetShownAndNotTheHostsProgram)
     open();
     processor.setCurrentProgram (1);
     deleteAndPress (juce::KeyPress::returnKey);
-    EXPECT_EQ (listStored(), "A,B,C") << "none is shown";
+    EXPECT_EQ (listFile (presetFile), "A,B,C") << "none is shown";
 
     select (2);
     processor.setCurrentProgram (1);
     deleteAndPress (juce::KeyPress::returnKey);
-    EXPECT_EQ (listStored(), "A,C");
+    EXPECT_EQ (listFile (presetFile), "A,C");
 }
 
 TEST_F (TopBar, AFailedWriteRaisesAnAlertThatNamesTheFile)

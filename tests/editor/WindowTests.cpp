@@ -183,9 +183,7 @@ TEST_F (Window, LeavesEveryKeyToTheHost)
 
 TEST (Standalone, KeepsTheFocusFromTheButtonsAroundTheEditor)
 {
-    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
-    Rig rig;
-    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    auto rig = Rig::wrappedAs (juce::AudioProcessor::wrapperType_Standalone);
 
     ZelMultiEffectAudioProcessorEditor editor (rig.processor);
     juce::TextButton settings;

@@ -18,12 +18,6 @@ std::optional<std::vector<ZelProgram>> decode (const std::string& text)
     return decodePresets ({ text.data(), text.size() });
 }
 
-juce::String listFile (const juce::File& file)
-{
-    Rig nextInstance (file);
-    return listPresets (nextInstance.processor);
-}
-
 void save (Rig& rig, std::initializer_list<const char*> names)
 {
     for (const auto* name : names)

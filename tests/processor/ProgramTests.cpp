@@ -78,9 +78,7 @@ TEST (Programs, KnobsMovedAMomentAgoArePutBackInKeyOrderAndTheHostIsTold)
 
 TEST (Programs, AVst3NeverReportsAProgramThatItsClientHasNotCounted)
 {
-    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_VST3);
-    Rig rig (twoPresets);
-    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    auto rig = Rig::wrappedAs (juce::AudioProcessor::wrapperType_VST3, twoPresets);
 
     rig.processor.addPresetFromParameters ("New");
     rig.processor.setCurrentProgram (2);
@@ -91,9 +89,7 @@ TEST (Programs, AVst3NeverReportsAProgramThatItsClientHasNotCounted)
 
 TEST (Programs, OnlyARestoreOnTopOfQueuedValuesIsAnnouncedAgainAndOnlyOnce)
 {
-    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_VST3);
-    Rig rig (twoPresets);
-    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    auto rig = Rig::wrappedAs (juce::AudioProcessor::wrapperType_VST3, twoPresets);
 
     const auto selectAsAHost = [&] { std::jthread ([&] { rig.processor.setCurrentProgram (1); }).join(); };
     const auto restore = [&] { rig.restoreState (makeStateBlock ("<ZelMultiEffect/>")); };

@@ -33,6 +33,15 @@ Rig::Rig (juce::File sharedPresetFile) : presetFile (std::move (sharedPresetFile
     processor.setPlayHead (&playHead);
 }
 
+Rig Rig::wrappedAs (juce::AudioProcessor::WrapperType type, const std::string& presetText)
+{
+    juce::AudioProcessor::setTypeOfNextNewPlugin (type);
+    const juce::ScopeGuard reset { [] {
+        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    } };
+    return Rig (presetText);
+}
+
 juce::RangedAudioParameter& Rig::parameter (const juce::String& id) const
 {
     if (auto* found = processor.apvts.getParameter (id))
@@ -174,6 +183,12 @@ juce::String listPresets (juce::AudioProcessor& processor)
         names.add (processor.getProgramName (program));
 
     return names.joinIntoString (",");
+}
+
+juce::String listFile (const juce::File& file)
+{
+    Rig nextInstance (file);
+    return listPresets (nextInstance.processor);
 }
 
 void runMessageLoop (int milliseconds)

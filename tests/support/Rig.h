@@ -32,6 +32,9 @@ struct Rig
     /** Starts without a preset file, or with one of this text. */
     explicit Rig (const std::string& presetText = {});
 
+    /** An instance that takes itself for a VST3, say, or for the Standalone. */
+    static Rig wrappedAs (juce::AudioProcessor::WrapperType, const std::string& presetText = {});
+
     /** A second instance, with the other's preset file. */
     explicit Rig (juce::File sharedPresetFile);
 
@@ -97,5 +100,8 @@ juce::MemoryBlock makeStateBlock (const std::string& text);
 
 /** The names of the stored presets, joined by commas. */
 juce::String listPresets (juce::AudioProcessor& processor);
+
+/** The same, as the next instance finds them in a preset file. */
+juce::String listFile (const juce::File& file);
 
 void runMessageLoop (int milliseconds = 20);
